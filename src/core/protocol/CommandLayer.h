@@ -1,0 +1,128 @@
+#pragma once
+// The command layer between every feature and the transport: builds the frames of
+// the printer's configuration protocol, sends them, reads and assembles replies,
+// keeps the port open or closed around a command and records the last transport
+// result. Text frames (getval, setval, do) address a setting by its quoted name;
+// key-number frames (getkey, setkey) by a 16-bit number.
+//
+// One instance holds the process-wide state; Cmd() reaches it. Tests build their own.
+
+#include "link/Transport.h"
+#include "protocol/UserMessages.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+/// The 7 bytes that open every frame: ESC FS "& V1 ".
+inline const QByteArray CommandPrefix = QByteArrayLiteral("\x1B\x1C\x26\x20\x56\x31\x20");
+
+/// Value kinds of key-number frames.
+enum KeyKind : int { KindByte = 1, KindWord = 2, KindDword = 3, KindText = 4, KindBlock = 5 };
+
+class CommandLayer
+{
+public:
+    CommandLayer();
+
+    // ---- process-wide state ------------------------------------------------------
+    TransportHandle Handle = nullptr;
+    QString CurrentPortSetting = QStringLiteral("USB");
+    bool PortIsOpen = false;
+    int LastTransportResult = 0;
+    int ProtocolGeneration = 0; // 0 no answer, 1 key-number frames, 2 text frames
+    quint8 ParamZone = 1;       // 0 in factory mode
+
+    /// Where error boxes go; null shows nothing.
+    UserMessages *Messages = nullptr;
+    CommonTexts Texts;
+    /// The pause used between a write and its read; tests replace it to record pauses.
+    std::function<void(int ms)> Sleep;
+
+    // ---- frames (pure) -----------------------------------------------------------
+    static QByteArray GetValueFrame(const QByteArray &key);
+    static QByteArray GetValueArgFrame(const QByteArray &key, const QByteArray &argument);
+    static QByteArray SetValueFrame(const QByteArray &key, const QByteArray &value);
+    static QByteArray DoActionFrame(const QByteArray &action);
+    static QByteArray DoActionArgFrame(const QByteArray &action, const QByteArray &argument);
+    static QByteArray DoActionArgsFrame(const QByteArray &a, const QByteArray &b, const QByteArray &c);
+    static QByteArray DoActionList(const QByteArray &a, const QByteArray &b, const QByteArray &c);
+    static QByteArray KeyFrameHead(bool set, quint8 zone, quint16 key, quint8 length);
+    /// Reply bytes as text: each non-zero byte becomes the character of the same code.
+    static QString ReplyText(const char *bytes, int count);
+    /// Texts to 8-bit frame bytes (Latin-1 where it fits, else the local 8-bit code).
+    static QByteArray ToFrameBytes(const QString &text);
+
+    // ---- port helpers ------------------------------------------------------------
+    bool EnsurePortOpen();
+    bool EnsurePortOpenQuiet(bool show, QString *errorText = nullptr);
+    void ClosePortChecked();
+    void ClosePortQuiet();
+    int ReopenPort();
+    void DrainInput();
+    /// Milliseconds ReadPause sleeps for the current setting ("DL": downloads).
+    int ReadPauseMs(const QString &caller = QString()) const;
+    void ReadPause(const QString &caller = QString());
+    bool OpenForKeyFrame();
+    void CloseAndDestroy();
+    /// Gathers `wanted` bytes in up to `tries` reads `interval` ms apart; result of the last read.
+    int TimedRead(char *buffer, int wanted, int &got, int tries, int interval);
+
+    // ---- raw transport calls that record LastTransportResult ---------------------
+    int Write(const QByteArray &frame);
+    int Read(char *buffer, int capacity, int &count);
+    int ReadEOF(char *buffer, int capacity, int &count);
+
+    // ---- text frames -------------------------------------------------------------
+    QString GetValue(const QByteArray &key, int &count);
+    QString GetValueTwoChunks(const QByteArray &key, int &count);
+    QString GetValueBytes(const QByteArray &key, int &count, QByteArray &bytes);
+    QString GetValueOnce(const QByteArray &key, int capacity = 128);
+    QString GetValueUntilIdle(const QByteArray &key, int capacity = 128);
+    QString GetValueWithRetry(const QByteArray &key, int capacity, bool secondForm = false);
+    int GetValueArg(const QByteArray &key, const QByteArray &argument, QByteArray &buffer, int capacity);
+    int GetValueRaw(const QByteArray &key, QByteArray &buffer, int n);
+    /// The second form: a fixed 5 bytes, and the port is closed afterwards.
+    int GetValueRaw5(const QByteArray &key, QByteArray &buffer);
+    int SetValue(const QByteArray &key, const QString &value);
+    int SetValueExact(const QByteArray &key, const QString &value);
+    int SetValueAndRead(const QByteArray &key, const QString &value, QByteArray &buffer, int n);
+    int DoAction(const QByteArray &action);
+    int DoActionKeepOpen(const QByteArray &action);
+    int DoActionWithArg(const QByteArray &action, const QByteArray &argument);
+    int DoActionWithArgs(const QByteArray &a, const QByteArray &b, const QByteArray &c);
+
+    // ---- key-number frames -------------------------------------------------------
+    // Every operation sets ok false first; one given another kind than its own does
+    // nothing. `openClose` opens the port before the frame and destroys the printer
+    // object after it (no caller of the program sets it).
+    int GetKeyByte(int kind, bool &ok, bool openClose, quint16 key, quint8 &value);
+    int GetKeyWord(int kind, bool &ok, bool openClose, quint16 key, int &value);
+    int GetKeyWordProbe(int kind, bool &ok, bool openClose, quint16 key, int &value);
+    int GetKeyDword(int kind, bool &ok, bool openClose, quint16 key, quint32 &value,
+                    QByteArray *raw = nullptr);
+    int GetKeyText(int kind, bool &ok, bool openClose, quint16 key, int length, QString &text);
+    int GetKeyBlock(int kind, bool &ok, bool openClose, quint16 key, int length, QByteArray &block);
+    int SetKeyByte(int kind, bool &ok, quint16 key, quint8 value);
+    int SetKeyWord(int kind, bool &ok, quint16 key, quint16 value);
+    int SetKeyWord(int kind, bool &ok, quint16 key, const QByteArray &bytes);
+    int SetKeyDword(int kind, bool &ok, quint16 key, quint32 value);
+    int SetKeyDword(int kind, bool &ok, quint16 key, const QByteArray &bytes);
+    int SetKeyText(int kind, bool &ok, quint16 key, const QString &text, int length, bool lowerCase = false);
+    int SetKeyBlock(int kind, bool &ok, quint16 key, const QByteArray &block);
+    int KeyDoAction(int kind, bool &ok, bool openClose, const QByteArray &action);
+
+    // ---- protocol probe ----------------------------------------------------------
+    /// Decides the frame family for `model`; the caller stores it in ProtocolGeneration.
+    int ProbeProtocol(const QString &model);
+
+private:
+    void showError(const QString &text);
+    QString readReply(int capacity, int &count, bool &readOk);
+    int writeKeyFrame(quint16 key, const QByteArray &value);
+    int readKeyReply(int kind, bool openClose, quint16 key, int wanted, QByteArray &reply, int &count);
+};
+
+/// The process-wide command layer.
+CommandLayer &Cmd();
