@@ -1,0 +1,158 @@
+// Port helpers of the command layer: open, close, drain and pause around commands.
+#include "protocol/CommandLayer.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+// A printer that never stops talking must not keep the drain loop going forever.
+constexpr int DrainLimitBytes = 1 << 20;
+} // namespace
+
+CommandLayer::CommandLayer()
+    : Sleep([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
+{
+}
+
+void CommandLayer::showError(const QString &text)
+{
+    if (Messages)
+        Messages->ShowErrorBox(Texts.MsgTitleError, text);
+}
+
+bool CommandLayer::EnsurePortOpen()
+{
+    return EnsurePortOpenQuiet(true);
+}
+
+bool CommandLayer::EnsurePortOpenQuiet(bool show, QString *errorText)
+{
+    if (PortIsOpen)
+        return true;
+    LastTransportResult = PortOpen(Handle, CurrentPortSetting);
+    if (LastTransportResult == TransportOk) {
+        PortIsOpen = true;
+        return true;
+    }
+    if (errorText)
+        *errorText = Texts.ErrOpenPort;
+    if (show)
+        showError(Texts.ErrOpenPort);
+    return false;
+}
+
+void CommandLayer::ClosePortChecked()
+{
+    if (!PortIsOpen)
+        return;
+    LastTransportResult = PortClose(Handle);
+    if (LastTransportResult == TransportOk)
+        PortIsOpen = false;
+    else
+        showError(QStringLiteral("close error"));
+}
+
+void CommandLayer::ClosePortQuiet()
+{
+    if (!PortIsOpen)
+        return;
+    // A network printer takes the last frame only once the connection has had time to carry it.
+    if (CurrentPortSetting.startsWith(QLatin1String("NET")))
+        Sleep(1000);
+    LastTransportResult = PortClose(Handle);
+    PortIsOpen = false;
+}
+
+int CommandLayer::ReopenPort()
+{
+    LastTransportResult = PortClose(Handle);
+    LastTransportResult = PortOpen(Handle, CurrentPortSetting);
+    return LastTransportResult;
+}
+
+void CommandLayer::DrainInput()
+{
+    char byte = 0;
+    for (int drained = 0; drained < DrainLimitBytes; ++drained) {
+        int count = 0;
+        if (Read(&byte, 1, count) != TransportOk || count <= 0)
+            return;
+    }
+}
+
+int CommandLayer::ReadPauseMs(const QString &caller) const
+{
+    if (CurrentPortSetting.startsWith(QLatin1String("NET")))
+        return 250;
+    if (CurrentPortSetting.startsWith(QLatin1String("LPT")))
+        return 300;
+    if (caller == QLatin1String("DL"))
+        return 20;
+    return 50;
+}
+
+void CommandLayer::ReadPause(const QString &caller)
+{
+    Sleep(ReadPauseMs(caller));
+}
+
+bool CommandLayer::OpenForKeyFrame()
+{
+    LastTransportResult = PortOpen(Handle, CurrentPortSetting);
+    if (LastTransportResult == TransportOk || LastTransportResult == PortAlreadyOpen)
+        return true;
+    showError(Texts.ErrOpenPort + QLatin1Char(':') + QString::number(LastTransportResult));
+    return false;
+}
+
+void CommandLayer::CloseAndDestroy()
+{
+    LastTransportResult = PortClose(Handle);
+    PrinterDestroy(&Handle);
+}
+
+int CommandLayer::TimedRead(char *buffer, int wanted, int &got, int tries, int interval)
+{
+    QElapsedTimer clock;
+    clock.start();
+    got = 0;
+    int result = TransportOk;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        int count = 0;
+        result = Read(buffer + got, wanted - got, count);
+        if (count > 0)
+            got += count;
+        if (got >= wanted)
+            break;
+        if (clock.elapsed() > qint64(tries) * interval)
+            break;
+        Sleep(interval);
+    }
+    return result;
+}
+
+int CommandLayer::Write(const QByteArray &frame)
+{
+    LastTransportResult = WriteData(Handle, frame.constData(), int(frame.size()));
+    return LastTransportResult;
+}
+
+int CommandLayer::Read(char *buffer, int capacity, int &count)
+{
+    count = 0;
+    LastTransportResult = ReadData(Handle, buffer, capacity, &count);
+    return LastTransportResult;
+}
+
+int CommandLayer::ReadEOF(char *buffer, int capacity, int &count)
+{
+    count = 0;
+    LastTransportResult = ReadDataEOF(Handle, buffer, 0, capacity, 0, 0, &count);
+    return LastTransportResult;
+}
+
+CommandLayer &Cmd()
+{
+    static CommandLayer layer;
+    return layer;
+}
