@@ -1,1 +1,108 @@
-int main() { return 0; }
+// vexel-cli: the utility's core operations without a window, for scripts and
+// production lines.
+//   vexel-cli [--port SETTING] [--model NAME] [--factory] [--lang LCID] COMMAND ...
+// Exit status: 0 success, 1 the printer did not answer or refused, 2 bad usage or input.
+
+#include "CliCommands.h"
+#include "CliContext.h"
+
+#include "lang/LangFile.h"
+#include "link/TransportBackend.h"
+#include "protocol/CommandLayer.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QList<CliCommand> allCommands()
+{
+    return ProtocolCommands();
+}
+
+void printUsage(QTextStream &stream)
+{
+    stream << "usage: vexel-cli [--port SETTING] [--model NAME] [--factory] [--lang LCID] COMMAND ...\n"
+              "  SETTING: USB | COM1,115200,n,8,1,c | LPT1 | NET,127.0.0.1,9100   (default USB)\n"
+              "commands:\n";
+    for (const CliCommand &c : allCommands())
+        stream << "  " << c.usage << "\n";
+    stream.flush();
+}
+
+/// Global options come before the command; everything after it belongs to the command.
+bool parseOptions(const QStringList &arguments, CliOptions &options)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == QLatin1String("--factory")) {
+            options.factory = true;
+        } else if ((a == QLatin1String("--port") || a == QLatin1String("--model") || a == QLatin1String("--lang"))) {
+            if (!hasValue)
+                return false;
+            const QString value = arguments.at(++i);
+            if (a == QLatin1String("--port"))
+                options.port = value;
+            else if (a == QLatin1String("--model"))
+                options.model = value;
+            else
+                options.lang = value;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return false;
+        } else {
+            options.command = a;
+            options.args = arguments.mid(i + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Creates the printer object and sets the command layer up for the chosen port.
+int prepareCommandLayer(CliContext &ctx)
+{
+    SetCurrentLangID(ctx.options.lang);
+    CommandLayer &cmd = Cmd();
+    ReloadCommonTexts(cmd.Texts);
+    cmd.Messages = &ctx.messages;
+    cmd.ParamZone = ctx.options.factory ? 0 : 1;
+    if (!CreateTransportBackend(ctx.options.port, CurrentTransportConfig()))
+        return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadPortSetting"), ctx.options.port);
+    cmd.CurrentPortSetting = ctx.options.port;
+    const int created = PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId));
+    if (created != TransportOk)
+        return ctx.failText(ExitPrinter, cmd.Texts.ErrCreatePrinter + QLatin1Char(':') + QString::number(created));
+    return ExitOk;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    CliContext ctx;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        printUsage(ctx.out);
+        return ExitOk;
+    }
+    if (!parseOptions(arguments, ctx.options)) {
+        printUsage(ctx.err);
+        return ExitUsage;
+    }
+    const QList<CliCommand> commands = allCommands();
+    const auto command = std::find_if(commands.begin(), commands.end(), [&](const CliCommand &c) {
+        return ctx.options.command == QLatin1String(c.name);
+    });
+    if (command == commands.end()) {
+        printUsage(ctx.err);
+        return ExitUsage;
+    }
+    if (const int prepared = prepareCommandLayer(ctx); prepared != ExitOk)
+        return prepared;
+    const int code = command->run(ctx, ctx.options.args);
+    if (code == ExitUsage && ctx.err.status() == QTextStream::Ok)
+        ctx.err << "usage: vexel-cli [options] " << command->usage << Qt::endl;
+    PrinterDestroy(&Cmd().Handle);
+    return code;
+}

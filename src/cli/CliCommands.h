@@ -1,0 +1,8 @@
+#pragma once
+// The command groups of vexel-cli; each group lives in its own file.
+
+#include "CliContext.h"
+
+#include <QList>
+
+const QList<CliCommand> &ProtocolCommands();

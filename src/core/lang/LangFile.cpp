@@ -1,0 +1,84 @@
+#include "lang/LangFile.h"
+
+#include "app/EmbeddedIni.h"
+#include "app/ProgramFolder.h"
+#include "protocol/UserMessages.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <memory>
+
+namespace {
+QMutex langLock;
+QString currentLangID = QStringLiteral("1033");
+QHash<QString, std::shared_ptr<const EmbeddedIni>> fileCache;
+
+std::shared_ptr<const EmbeddedIni> cachedFile(const QString &path)
+{
+    QMutexLocker lock(&langLock);
+    auto it = fileCache.find(path);
+    if (it == fileCache.end())
+        it = fileCache.insert(path, std::make_shared<const EmbeddedIni>(path));
+    return *it;
+}
+} // namespace
+
+const QStringList &KnownLangIDs()
+{
+    static const QStringList ids = {QStringLiteral("2052"), QStringLiteral("1033"), QStringLiteral("1028"),
+                                    QStringLiteral("1036"), QStringLiteral("1034"), QStringLiteral("1041"),
+                                    QStringLiteral("1049"), QStringLiteral("1046")};
+    return ids;
+}
+
+QString CurrentLangID()
+{
+    QMutexLocker lock(&langLock);
+    return currentLangID;
+}
+
+void SetCurrentLangID(const QString &lcid)
+{
+    QMutexLocker lock(&langLock);
+    currentLangID = lcid;
+}
+
+QString ResolveLangFile(const QString &fileName, const QString &section)
+{
+    if (fileName == QLatin1String(BaseLangFileName) && section == CurrentLangID()
+        && KnownLangIDs().contains(section))
+        return ProgramFolder() + QStringLiteral("UtilityLanguage_") + section + QStringLiteral(".ini");
+    return ProgramFolder() + fileName;
+}
+
+QString LangFileText(const QString &fileName, const QString &section, const QString &key)
+{
+    return cachedFile(ResolveLangFile(fileName, section))->value(section, key);
+}
+
+QString LangText(const QString &key)
+{
+    return LangFileText(QLatin1String(BaseLangFileName), CurrentLangID(), key);
+}
+
+void ClearLangFileCache()
+{
+    QMutexLocker lock(&langLock);
+    fileCache.clear();
+}
+
+void ReloadCommonTexts(CommonTexts &texts)
+{
+    texts.MsgTitleMessage = LangText(QStringLiteral("_MSG_Title_Message"));
+    texts.MsgTitleError = LangText(QStringLiteral("_MSG_Title_Error"));
+    texts.MsgTitleWarn = LangText(QStringLiteral("_MSG_Title_Warn"));
+    texts.ErrCreatePrinter = LangText(QStringLiteral("_Err_CreatePrinter"));
+    texts.ErrOpenPort = LangText(QStringLiteral("_Err_OpenPort"));
+    texts.ErrWriteData = LangText(QStringLiteral("_Err_WriteData"));
+    texts.ErrReadData = LangText(QStringLiteral("_Err_ReadData"));
+    texts.ErrCheckSum = LangText(QStringLiteral("_Err_CheckSum"));
+    texts.ErrImageConversion = LangText(QStringLiteral("_E_IC"));
+    texts.ErrImageTooWide = LangText(QStringLiteral("_E_ITW"));
+    texts.ProbeNoAnswer = LangText(QStringLiteral("FormDownloadFont_ErrIO"));
+}
