@@ -1,0 +1,134 @@
+#include "FrameSplitter.h"
+
+#include "TextOperands.h"
+
+namespace vexel::sim {
+
+namespace {
+
+const QByteArray &getKeyWord()
+{
+    static const QByteArray word("getkey\r\n");
+    return word;
+}
+
+const QByteArray &setKeyWord()
+{
+    static const QByteArray word("setkey\r\n");
+    return word;
+}
+
+// How many bytes at the end of buf could be the start of a prefix still arriving.
+qsizetype partialPrefixTail(const QByteArray &buf)
+{
+    const QByteArray &prefix = framePrefix();
+    for (qsizetype n = qMin(buf.size(), prefix.size() - 1); n > 0; --n) {
+        if (buf.endsWith(prefix.left(n)))
+            return n;
+    }
+    return 0;
+}
+
+SimFrame keyFrame(const QByteArray &raw)
+{
+    SimFrame frame;
+    frame.kind = raw.mid(7, 3) == "get" ? SimFrame::Kind::GetKey : SimFrame::Kind::SetKey;
+    frame.raw = raw;
+    frame.zone = quint8(raw.at(15));
+    frame.key = quint16(quint8(raw.at(16)) | (quint8(raw.at(17)) << 8));
+    frame.length = quint8(raw.at(18));
+    frame.value = raw.mid(KeyHeadSize);
+    return frame;
+}
+
+} // namespace
+
+QList<SimFrame> FrameSplitter::push(const QByteArray &bytes)
+{
+    m_buffer.append(bytes);
+    QList<SimFrame> frames;
+    for (;;) {
+        SimFrame frame;
+        const Step step = next(frame);
+        if (step == Step::NeedMore)
+            break;
+        if (step == Step::Frame)
+            frames.append(std::move(frame));
+    }
+    return frames;
+}
+
+void FrameSplitter::clear()
+{
+    m_buffer.clear();
+}
+
+FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
+{
+    if (!alignToPrefix())
+        return Step::NeedMore;
+    const QByteArray afterPrefix = m_buffer.mid(framePrefix().size(), getKeyWord().size());
+    if (afterPrefix.size() < getKeyWord().size()
+        && (getKeyWord().startsWith(afterPrefix) || setKeyWord().startsWith(afterPrefix)))
+        return Step::NeedMore; // cannot tell a key head from a text line yet
+    if (afterPrefix == getKeyWord() || afterPrefix == setKeyWord())
+        return nextKeyFrame(frame);
+    return nextTextFrame(frame);
+}
+
+// Drops everything before the first prefix; false when no whole prefix is buffered.
+bool FrameSplitter::alignToPrefix()
+{
+    const qsizetype at = m_buffer.indexOf(framePrefix());
+    if (at < 0) {
+        discard(m_buffer.size() - partialPrefixTail(m_buffer));
+        return false;
+    }
+    discard(at);
+    return true;
+}
+
+FrameSplitter::Step FrameSplitter::nextKeyFrame(SimFrame &frame)
+{
+    if (m_buffer.size() < KeyHeadSize)
+        return Step::NeedMore;
+    const bool isSet = m_buffer.at(7) == 's';
+    const qsizetype size = KeyHeadSize + (isSet ? quint8(m_buffer.at(18)) : 0);
+    if (m_buffer.size() < size)
+        return Step::NeedMore;
+    frame = keyFrame(m_buffer.left(size));
+    m_buffer.remove(0, size);
+    return Step::Frame;
+}
+
+FrameSplitter::Step FrameSplitter::nextTextFrame(SimFrame &frame)
+{
+    const qsizetype start = framePrefix().size();
+    const qsizetype lineEnd = m_buffer.indexOf("\r\n", start);
+    const qsizetype nextPrefix = m_buffer.indexOf(framePrefix(), start);
+    // A new frame began before this line ended: the line was cut short, resync there.
+    if (nextPrefix >= 0 && (lineEnd < 0 || nextPrefix < lineEnd)) {
+        discard(nextPrefix);
+        return Step::Skipped;
+    }
+    if (lineEnd < 0) {
+        if (m_buffer.size() > MaxTextFrame)
+            discard(m_buffer.size() - partialPrefixTail(m_buffer));
+        return Step::NeedMore;
+    }
+    frame.kind = SimFrame::Kind::Text;
+    frame.raw = m_buffer.left(lineEnd + 2);
+    parseTextBody(m_buffer.mid(start, lineEnd - start), frame);
+    m_buffer.remove(0, lineEnd + 2);
+    return Step::Frame;
+}
+
+void FrameSplitter::discard(qsizetype count)
+{
+    if (count <= 0)
+        return;
+    m_buffer.remove(0, count);
+    m_discarded += count;
+}
+
+} // namespace vexel::sim

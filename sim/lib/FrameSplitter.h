@@ -1,0 +1,39 @@
+// Cuts the printer's input stream into frames.
+//
+// Text frames end with CR LF, but a getkey frame is exactly 19 bytes with no line
+// end, and a setkey value may hold any byte. So frames are cut by structure: the
+// prefix, then either a key-number head (whose length byte gives the size) or a
+// text line. Bytes that belong to no frame are skipped up to the next prefix.
+#pragma once
+
+#include "SimFrame.h"
+
+namespace vexel::sim {
+
+class FrameSplitter
+{
+public:
+    // Appends bytes and returns every frame they complete, in order.
+    QList<SimFrame> push(const QByteArray &bytes);
+
+    void clear();
+    qsizetype pendingBytes() const { return m_buffer.size(); }
+    qint64 discardedBytes() const { return m_discarded; }
+
+    // A text line that grows past this without CR LF is thrown away.
+    static constexpr qsizetype MaxTextFrame = 64 * 1024;
+
+private:
+    enum class Step { Frame, NeedMore, Skipped };
+
+    Step next(SimFrame &frame);
+    bool alignToPrefix();
+    Step nextKeyFrame(SimFrame &frame);
+    Step nextTextFrame(SimFrame &frame);
+    void discard(qsizetype count);
+
+    QByteArray m_buffer;
+    qint64 m_discarded = 0;
+};
+
+} // namespace vexel::sim

@@ -1,0 +1,61 @@
+#include "PrinterState.h"
+
+#include "DefaultValues.h"
+#include "KeyTable.h"
+
+namespace vexel::sim {
+
+PrinterState::PrinterState(int generation, const QByteArray &model)
+    : m_generation(generation == 1 ? 1 : 2), m_model(model)
+{
+    restoreDefaults();
+}
+
+void PrinterState::restoreDefaults()
+{
+    m_values = defaultValues(m_generation, m_model);
+    m_keys.clear();
+    for (const KeyInfo &info : keyTable())
+        m_keys.insert(info.number, encodeKeyDefault(info, m_model));
+}
+
+std::optional<QByteArray> PrinterState::value(const QByteArray &name) const
+{
+    const auto it = m_values.constFind(name);
+    if (it == m_values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void PrinterState::setValue(const QByteArray &name, const QByteArray &value)
+{
+    m_values.insert(name, value);
+}
+
+std::optional<QByteArray> PrinterState::keyValue(quint16 number) const
+{
+    const auto it = m_keys.constFind(number);
+    if (it == m_keys.cend())
+        return std::nullopt;
+    return *it;
+}
+
+bool PrinterState::setKeyValue(quint16 number, const QByteArray &value)
+{
+    const KeyInfo *info = findKey(number);
+    if (!info)
+        return false;
+    QByteArray stored = value;
+    if (info->kind == KeyKind::Text) {
+        // The frame pads texts with zero bytes; the printer keeps only the text.
+        const qsizetype end = stored.indexOf('\0');
+        if (end >= 0)
+            stored.truncate(end);
+    } else if (info->kind != KeyKind::Block) {
+        stored = stored.leftJustified(info->size, '\0', true);
+    }
+    m_keys.insert(number, stored);
+    return true;
+}
+
+} // namespace vexel::sim

@@ -1,0 +1,51 @@
+// The printer's serial line, as a pseudo-terminal: the utility opens the slave
+// path as it would a serial or USB printer device; we sit on the master side.
+#pragma once
+
+#include "SimChannel.h"
+#include "SimExchange.h"
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <memory>
+
+namespace vexel::sim {
+
+class PtyEndpoint : public QObject, public SimChannel
+{
+    Q_OBJECT
+
+public:
+    PtyEndpoint(SimExchange &exchange, QObject *parent = nullptr);
+    ~PtyEndpoint() override;
+
+    bool open(QString *error);
+    void close();
+    QString path() const { return m_path; }
+
+    // Called on the server thread with the new path after the line was reopened.
+    void setReopenedHandler(std::function<void(const QString &)> handler) { m_reopened = std::move(handler); }
+
+    void send(const QByteArray &bytes) override;
+    void drop() override;
+    QObject *context() override { return this; }
+    QString name() const override { return QStringLiteral("pty %1").arg(m_path); }
+
+private:
+    bool openMaster(QString &error);
+    void readAvailable();
+    void writePending();
+    void reopen();
+
+    SimExchange &m_exchange;
+    int m_master = -1;
+    int m_slaveHold = -1;
+    QString m_path;
+    QByteArray m_pending;
+    std::unique_ptr<QSocketNotifier> m_readNotifier;
+    std::unique_ptr<QSocketNotifier> m_writeNotifier;
+    std::function<void(const QString &)> m_reopened;
+};
+
+} // namespace vexel::sim

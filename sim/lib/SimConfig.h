@@ -1,0 +1,25 @@
+// How a virtual printer is set up: its endpoints, its identity and its faults.
+#pragma once
+
+#include "SimFault.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vexel::sim {
+
+struct SimConfig {
+    bool tcp = true;
+    QString tcpHost = QStringLiteral("127.0.0.1");
+    quint16 tcpPort = 0; // 0: any free port, see SimServer::tcpPort()
+    bool pty = false;
+
+    int generation = 2; // 1: key-number printer, 2: text printer
+    QByteArray model = "VX-420T";
+
+    QString recordFile; // append every received frame as a hex line; empty: off
+    SimFault fault;
+    bool trace = false; // log every frame and reply on stderr
+};
+
+} // namespace vexel::sim

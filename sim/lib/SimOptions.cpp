@@ -1,0 +1,97 @@
+#include "SimOptions.h"
+
+#include <QCommandLineParser>
+
+namespace vexel::sim {
+
+namespace {
+
+struct Options {
+    QCommandLineOption listen{QStringLiteral("listen"),
+                              QStringLiteral("Serve TCP on HOST:PORT (port 0 picks a free port)."),
+                              QStringLiteral("HOST:PORT")};
+    QCommandLineOption pty{QStringLiteral("pty"), QStringLiteral("Serve a pseudo-terminal.")};
+    QCommandLineOption generation{QStringLiteral("generation"),
+                                  QStringLiteral("1: key-number printer, 2: text printer (default)."),
+                                  QStringLiteral("1|2"), QStringLiteral("2")};
+    QCommandLineOption model{QStringLiteral("model"), QStringLiteral("Model name the printer reports."),
+                             QStringLiteral("NAME"), QStringLiteral("VX-420T")};
+    QCommandLineOption record{QStringLiteral("record"),
+                              QStringLiteral("Append every received frame to FILE as a hex line."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption fault{
+        QStringLiteral("fault"),
+        QStringLiteral("none, no-reply, delay:MS, short, garbage or disconnect-after:N."),
+        QStringLiteral("FAULT"), QStringLiteral("none")};
+    QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};
+};
+
+// "HOST:PORT", ":PORT" or "PORT"; a missing host means 127.0.0.1.
+bool parseListen(const QString &text, SimConfig &config)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    const QString host = colon < 0 ? QString() : text.left(colon);
+    bool ok = false;
+    const uint port = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || port > 65535)
+        return false;
+    config.tcpHost = host.isEmpty() || host == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : host;
+    config.tcpPort = quint16(port);
+    return true;
+}
+
+bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &config, QString &message)
+{
+    config.tcp = parser.isSet(o.listen);
+    if (config.tcp && !parseListen(parser.value(o.listen), config)) {
+        message = QStringLiteral("bad --listen value: %1").arg(parser.value(o.listen));
+        return false;
+    }
+    config.pty = parser.isSet(o.pty);
+    if (!config.tcp && !config.pty) { // nothing asked: the printer's usual raw port
+        config.tcp = true;
+        config.tcpPort = 9100;
+    }
+    const QString generation = parser.value(o.generation);
+    if (generation != QLatin1String("1") && generation != QLatin1String("2")) {
+        message = QStringLiteral("bad --generation value: %1").arg(generation);
+        return false;
+    }
+    config.generation = generation.toInt();
+    config.model = parser.value(o.model).toUtf8();
+    config.recordFile = parser.value(o.record);
+    const std::optional<SimFault> fault = parseFault(parser.value(o.fault));
+    if (!fault) {
+        message = QStringLiteral("bad --fault value: %1").arg(parser.value(o.fault));
+        return false;
+    }
+    config.fault = *fault;
+    config.trace = !parser.isSet(o.quiet);
+    return true;
+}
+
+} // namespace
+
+SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QString &message)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Virtual label printer for the Vexel utility."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const Options o;
+    parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet});
+    if (!parser.parse(args)) {
+        message = parser.errorText();
+        return SimOptionsResult::Error;
+    }
+    if (parser.isSet(help)) {
+        message = parser.helpText();
+        return SimOptionsResult::Help;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        message = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
+        return SimOptionsResult::Error;
+    }
+    return applyValues(parser, o, config, message) ? SimOptionsResult::Run : SimOptionsResult::Error;
+}
+
+} // namespace vexel::sim

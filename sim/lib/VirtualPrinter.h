@@ -1,0 +1,82 @@
+// The virtual printer without any I/O: bytes in, reply bytes out.
+//
+// It keeps the printer's settings, cuts the input into frames, answers each frame
+// the way the printer firmware does, applies the configured fault and records
+// every frame it received. The server feeds it from sockets and the pseudo-
+// terminal; tests feed it directly.
+#pragma once
+
+#include "FrameSplitter.h"
+#include "PrinterState.h"
+#include "SimFault.h"
+
+#include <QByteArrayList>
+
+#include <random>
+
+namespace vexel::sim {
+
+// Per connection: the partial frame still being received and the byte count
+// that the disconnect fault watches.
+struct PrinterLink {
+    FrameSplitter splitter;
+    qint64 received = 0;
+};
+
+struct SimOutput {
+    QByteArray reply;       // bytes to send back, faults already applied
+    qint64 delayMs = 0;     // send the reply only after this pause
+    bool disconnect = false; // drop the link once the reply is out
+    QList<SimFrame> frames; // frames completed by this input
+};
+
+class VirtualPrinter
+{
+public:
+    explicit VirtualPrinter(int generation = 2, const QByteArray &model = "VX-420T");
+
+    // Feeds bytes of the built-in link (tests) or of one connection (server).
+    SimOutput feed(const QByteArray &bytes);
+    SimOutput feed(const QByteArray &bytes, PrinterLink &link);
+    void resetLink() { m_link = {}; }
+
+    // The reply to one frame before faults; updates the state.
+    QByteArray answer(const SimFrame &frame);
+
+    void setFault(const SimFault &fault) { m_fault = fault; }
+    SimFault fault() const { return m_fault; }
+    void setRandomSeed(quint32 seed) { m_random.seed(seed); }
+
+    PrinterState &state() { return m_state; }
+    const PrinterState &state() const { return m_state; }
+
+    // Raw frames in arrival order (the oldest are dropped past MaxRecorded).
+    const QList<QByteArray> &recordedFrames() const { return m_recorded; }
+    // Frames the printer did not understand or refused; it stayed silent on them.
+    const QList<QByteArray> &refusedFrames() const { return m_refused; }
+    // The operands of every "do" frame, known or not.
+    const QList<QByteArrayList> &actions() const { return m_actions; }
+    void clearRecords();
+
+    static constexpr qsizetype MaxRecorded = 100000;
+
+private:
+    QByteArray answerText(const SimFrame &frame);
+    QByteArray answerGetValue(const SimFrame &frame);
+    QByteArray answerSetValue(const SimFrame &frame);
+    QByteArray answerDo(const SimFrame &frame);
+    QByteArray answerGetKey(const SimFrame &frame);
+    QByteArray answerSetKey(const SimFrame &frame);
+    QByteArray refuse(const SimFrame &frame);
+    qsizetype acceptedBytes(qsizetype offered, const PrinterLink &link, bool &disconnect) const;
+
+    PrinterState m_state;
+    PrinterLink m_link;
+    SimFault m_fault;
+    std::mt19937 m_random{std::random_device{}()};
+    QList<QByteArray> m_recorded;
+    QList<QByteArray> m_refused;
+    QList<QByteArrayList> m_actions;
+};
+
+} // namespace vexel::sim
