@@ -29,8 +29,9 @@ public:
 using TransportBackendFactory =
     std::function<std::unique_ptr<TransportBackend>(const QString &setting, const TransportConfig &)>;
 
-/// Registers (or replaces) the backend for settings that begin with `prefix`
-/// (compared case-insensitively). Tests use it to plug in scripted links.
+/// Registers (or replaces) the backend for settings whose leading word (the letters
+/// before the first digit, comma or other sign) is `prefix`, compared
+/// case-insensitively. Tests use it to plug in scripted links.
 void RegisterTransportBackend(const QString &prefix, TransportBackendFactory factory);
 void UnregisterTransportBackend(const QString &prefix);
 /// The backend for `setting`, or null when no prefix matches or the text is malformed.

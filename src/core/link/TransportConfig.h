@@ -16,11 +16,15 @@ struct TransportConfig {
     QString usbDevice;           // empty: the first /dev/usb/lp* present
     QMap<int, QString> lptDevices;  // LPTn -> path; missing: /dev/lp{n-1}
     QMap<int, QString> comDevices;  // COMn -> path; missing: n-th serial port listed, else /dev/ttyS{n-1}
+    // Negative time-outs are taken as 0: a link never waits for ever.
 
     /// Defaults overridden by the environment variables above.
     static TransportConfig fromEnvironment();
 };
 
-/// The configuration the printer objects use; settable for the whole process.
+/// The configuration a printer object takes when it opens a port; settable for the
+/// whole process. Until it is set it is read from the environment on first use.
 TransportConfig CurrentTransportConfig();
 void SetTransportConfig(const TransportConfig &config);
+/// Forgets a set configuration: the next use reads the environment again.
+void ResetTransportConfig();

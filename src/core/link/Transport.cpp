@@ -1,0 +1,119 @@
+// The seven transport calls over one printer object. The object holds the link
+// configuration and, while a port is open, its backend. Calls come from one thread
+// after another but never at once (the layers above see to that), so the object
+// needs no lock of its own.
+
+#include "link/Transport.h"
+
+#include "link/TransportBackend.h"
+#include "link/TransportConfig.h"
+#include "link/WireTrace.h"
+
+#include <memory>
+
+struct TransportPrinter {
+    QString modelId;
+    TransportConfig config;
+    QString setting; // of the open port, for the log
+    std::unique_ptr<TransportBackend> backend;
+};
+
+namespace {
+
+int CloseBackend(TransportPrinter &printer)
+{
+    if (!printer.backend)
+        return TransportOk;
+    printer.backend->close();
+    printer.backend.reset();
+    qCDebug(lcWire).noquote() << "closed" << printer.setting;
+    return TransportOk;
+}
+
+} // namespace
+
+int PrinterCreator(TransportHandle *handle, const QString &modelId)
+{
+    if (handle == nullptr)
+        return NoHandleResult;
+    *handle = nullptr;
+    if (modelId.trimmed().isEmpty())
+        return CreateFailed;
+    *handle = new TransportPrinter{modelId, CurrentTransportConfig(), QString(), nullptr};
+    return TransportOk;
+}
+
+int PortOpen(TransportHandle handle, const QString &setting)
+{
+    if (handle == nullptr)
+        return NoHandleResult;
+    if (handle->backend)
+        return PortAlreadyOpen;
+    // The configuration of the moment: a technician may repoint a device between opens.
+    handle->config = CurrentTransportConfig();
+    std::unique_ptr<TransportBackend> backend = CreateTransportBackend(setting, handle->config);
+    if (!backend) {
+        qCWarning(lcWire) << "bad port setting" << setting;
+        return BadPortSetting;
+    }
+    const int result = backend->open();
+    if (result != TransportOk)
+        return result;
+    handle->backend = std::move(backend);
+    handle->setting = setting;
+    return TransportOk;
+}
+
+/// Closing a closed port succeeds: closed is what the caller wants.
+int PortClose(TransportHandle handle)
+{
+    if (handle == nullptr)
+        return NoHandleResult;
+    return CloseBackend(*handle);
+}
+
+int WriteData(TransportHandle handle, const char *bytes, int count)
+{
+    if (handle == nullptr)
+        return NoHandleResult;
+    if (!handle->backend)
+        return PortNotOpen;
+    if (count < 0 || (bytes == nullptr && count > 0))
+        return WriteFailed;
+    TraceWireFrame("write", bytes, count);
+    return handle->backend->write(bytes, count);
+}
+
+int ReadData(TransportHandle handle, char *buffer, int capacity, int *count)
+{
+    if (count != nullptr)
+        *count = 0;
+    if (handle == nullptr)
+        return NoHandleResult;
+    if (count == nullptr || (buffer == nullptr && capacity > 0))
+        return ReadFailed;
+    if (!handle->backend)
+        return PortNotOpen;
+    const int result = handle->backend->read(buffer, capacity, count);
+    TraceWireFrame("read", buffer, *count);
+    return result;
+}
+
+int ReadDataEOF(TransportHandle handle, char *buffer, int zero1, int capacity, quint8 zero2, quint8 zero3,
+                int *count)
+{
+    Q_UNUSED(zero1)
+    Q_UNUSED(zero2)
+    Q_UNUSED(zero3)
+    return ReadData(handle, buffer, capacity, count);
+}
+
+int PrinterDestroy(TransportHandle *handle)
+{
+    if (handle == nullptr || *handle == nullptr)
+        return NoHandleResult;
+    CloseBackend(**handle);
+    delete *handle;
+    *handle = nullptr;
+    return TransportOk;
+}
