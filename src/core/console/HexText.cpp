@@ -57,7 +57,7 @@ QString PrintableText(const QByteArray &bytes)
     text.reserve(bytes.size());
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        text.append(u >= 0x20 && u < 0x7F ? QChar(u) : QLatin1Char('.'));
+        text.append(u >= 0x20 && u < 0x7F ? QChar(char16_t(u)) : QLatin1Char('.'));
     }
     return text;
 }

@@ -31,8 +31,9 @@ using TransportBackendFactory =
 
 /// Registers (or replaces) the backend for settings whose leading word (the letters
 /// before the first digit, comma or other sign) is `prefix`, compared
-/// case-insensitively. Tests use it to plug in scripted links.
-void RegisterTransportBackend(const QString &prefix, TransportBackendFactory factory);
+/// case-insensitively. Tests use it to plug in scripted links. Returns the factory
+/// it replaced (empty when none), so a test can put a built-in link back.
+TransportBackendFactory RegisterTransportBackend(const QString &prefix, TransportBackendFactory factory);
 void UnregisterTransportBackend(const QString &prefix);
 /// The backend for `setting`, or null when no prefix matches or the text is malformed.
 std::unique_ptr<TransportBackend> CreateTransportBackend(const QString &setting, const TransportConfig &config);

@@ -25,10 +25,14 @@ public:
         m_factories.insert(QStringLiteral("LPT"), MakeLptBackend);
     }
 
-    void set(const QString &prefix, TransportBackendFactory factory)
+    /// Installs `factory` and hands back the one it replaces (empty when none).
+    TransportBackendFactory set(const QString &prefix, TransportBackendFactory factory)
     {
         std::lock_guard lock(m_mutex);
-        m_factories.insert(prefix.trimmed().toUpper(), std::move(factory));
+        const QString key = prefix.trimmed().toUpper();
+        TransportBackendFactory previous = m_factories.value(key);
+        m_factories.insert(key, std::move(factory));
+        return previous;
     }
 
     void remove(const QString &prefix)
@@ -57,10 +61,11 @@ BackendTable &Table()
 
 } // namespace
 
-void RegisterTransportBackend(const QString &prefix, TransportBackendFactory factory)
+TransportBackendFactory RegisterTransportBackend(const QString &prefix, TransportBackendFactory factory)
 {
-    if (factory)
-        Table().set(prefix, std::move(factory));
+    if (!factory)
+        return {};
+    return Table().set(prefix, std::move(factory));
 }
 
 void UnregisterTransportBackend(const QString &prefix)

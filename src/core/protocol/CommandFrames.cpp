@@ -60,7 +60,7 @@ QString CommandLayer::ReplyText(const char *bytes, int count)
     for (int i = 0; i < count; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b != 0)
-            text.append(QChar(b));
+            text.append(QChar(char16_t(b)));
     }
     return text;
 }

@@ -26,13 +26,17 @@ TEST_F(CommandLayerTest, AFailedReadLeavesTheReplyEmptyAndRecordsTheResult)
     EXPECT_EQ(cmd.LastTransportResult, ReadTimedOut);
 }
 
-TEST_F(CommandLayerTest, GetValueWritesAgainAfterReopeningWhenTheFirstWriteFails)
+TEST_F(CommandLayerTest, GetValueOpensThePortAndWritesAgainWhenTheFirstWriteFails)
 {
-    link.state().writeResult = WriteFailed;
     int count = 0;
-    cmd.GetValue(Key::dpi, count);
-    EXPECT_EQ(link.state().written.size(), 2);
+    cmd.GetValue(Key::dpi, count); // port closed: the first write fails, the port opens, the frame goes
+    EXPECT_EQ(link.state().opens, 1);
+    EXPECT_EQ(link.state().written, QList<QByteArray>{CommandLayer::GetValueFrame(Key::dpi)});
     EXPECT_TRUE(cmd.PortIsOpen);
+
+    link.state().writeResult = WriteFailed; // open, but the link refuses: one more try
+    cmd.GetValue(Key::dpi, count);
+    EXPECT_EQ(link.state().written.size(), 3);
 }
 
 TEST_F(CommandLayerTest, ReadPauseDependsOnThePortAndTheCaller)
