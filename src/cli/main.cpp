@@ -16,7 +16,7 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands();
+    return ProtocolCommands() + ModelCommands();
 }
 
 void printUsage(QTextStream &stream)
