@@ -6,4 +6,5 @@
 #include <QList>
 
 const QList<CliCommand> &ProtocolCommands();
+const QList<CliCommand> &ConsoleCommands();
 const QList<CliCommand> &ModelCommands();

@@ -16,7 +16,7 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands() + ModelCommands();
+    return ProtocolCommands() + ConsoleCommands() + ModelCommands();
 }
 
 void printUsage(QTextStream &stream)
