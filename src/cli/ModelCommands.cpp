@@ -7,10 +7,14 @@
 #include "model/ModelGroups.h"
 #include "model/ModelNames.h"
 
-namespace {
+namespace
+{
 
 /// The base model the feature table is asked about: --model is a shown name.
-QString baseModelOf(const CliContext &ctx) { return NamesOfShownModel(ctx.options.model).basName; }
+QString baseModelOf(const CliContext &ctx)
+{
+    return NamesOfShownModel(ctx.options.model).basName;
+}
 
 int runModels(CliContext &ctx, const QStringList &args)
 {
@@ -52,8 +56,10 @@ int runCheck(CliContext &ctx, const QStringList &args)
 const QList<CliCommand> &ModelCommands()
 {
     static const QList<CliCommand> commands = {
-        {"models", "models                      house models: shown name, base name, groups (tab-separated)", runModels},
-        {"features", "features                    feature keys that hold for --model, in table order", runFeatures},
+        {"models", "models                      house models: shown name, base name, groups (tab-separated)",
+         runModels},
+        {"features", "features                    feature keys that hold for --model, in table order",
+         runFeatures},
         {"check", "check KEY                   true or false: does --model have the feature KEY", runCheck},
     };
     return commands;

@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Nothing listens here: the commands must not need the port.
 const QStringList NoPrinter{QStringLiteral("--port"), QStringLiteral("NET,127.0.0.1,1")};
 
-QStringList lines(const QString &out) { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+QStringList lines(const QString &out)
+{
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 CliResult cliFor(const QString &model, const QStringList &command)
 {
@@ -32,8 +36,9 @@ TEST(CliModels, ListsEveryShownModelWithItsBaseAndGroupsInEveryLanguage)
     }
     ASSERT_FALSE(expected.isEmpty());
     for (const char *lang : {"1033", "2052"}) {
-        const CliResult r = RunCli(NoPrinter + QStringList{QStringLiteral("--lang"), QString::fromLatin1(lang),
-                                                           QStringLiteral("models")});
+        const CliResult r =
+            RunCli(NoPrinter + QStringList{QStringLiteral("--lang"), QString::fromLatin1(lang),
+                                           QStringLiteral("models")});
         ASSERT_EQ(r.exitCode, 0) << lang << r.err.toStdString();
         EXPECT_EQ(lines(r.out), expected) << lang;
     }
@@ -77,13 +82,19 @@ TEST(CliModels, CheckEdgeCases)
         QString out;
     };
     const Case cases[] = {
-        {{QStringLiteral("--model"), QStringLiteral("VX-I400T"), QStringLiteral("check"), QStringLiteral("FTNNo_Nope")},
-         0, QStringLiteral("false")},
+        {{QStringLiteral("--model"), QStringLiteral("VX-I400T"), QStringLiteral("check"),
+          QStringLiteral("FTNNo_Nope")},
+         0,
+         QStringLiteral("false")},
         // a shown name is checked as its base model
-        {{QStringLiteral("--model"), QStringLiteral("VX-I400T Pro"), QStringLiteral("check"), QStringLiteral("FTNNo_HLCD")},
-         0, QStringLiteral("true")},
-        {{QStringLiteral("--model"), QStringLiteral("vx-i400t"), QStringLiteral("check"), QStringLiteral("FTNNo_HLCD")},
-         0, QStringLiteral("false")},
+        {{QStringLiteral("--model"), QStringLiteral("VX-I400T Pro"), QStringLiteral("check"),
+          QStringLiteral("FTNNo_HLCD")},
+         0,
+         QStringLiteral("true")},
+        {{QStringLiteral("--model"), QStringLiteral("vx-i400t"), QStringLiteral("check"),
+          QStringLiteral("FTNNo_HLCD")},
+         0,
+         QStringLiteral("false")},
         {{QStringLiteral("check"), QStringLiteral("FTNNo_HLCD")}, 2, QString()},
         {{QStringLiteral("features")}, 2, QString()},
         {{QStringLiteral("--model"), QStringLiteral("VX-I400T"), QStringLiteral("check")}, 2, QString()},

@@ -17,6 +17,12 @@ void TFTNClass::Refresh()
     IsScreenFile = InModelList(ModelName, FTNKeyList(QStringLiteral("FTNNo_IsScreenFile")));
 }
 
-void TFTNBaseQelm::Refresh() { TFTNClass::Refresh(); }
+void TFTNBaseQelm::Refresh()
+{
+    TFTNClass::Refresh();
+}
 
-TFTNQelm::TFTNQelm() { SetModelName(FTNQelmModel()); }
+TFTNQelm::TFTNQelm()
+{
+    SetModelName(FTNQelmModel());
+}

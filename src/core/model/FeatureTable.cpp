@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QSet>
 
-namespace {
+namespace
+{
 
 QString &currentModel()
 {
@@ -26,9 +27,15 @@ const FeatureEntry *findEntry(const QList<FeatureEntry> &table, const QString &k
 
 } // namespace
 
-QString FTNCurrentModel() { return currentModel(); }
+QString FTNCurrentModel()
+{
+    return currentModel();
+}
 
-void SetFTNCurrentModel(const QString &model) { currentModel() = model; }
+void SetFTNCurrentModel(const QString &model)
+{
+    currentModel() = model;
+}
 
 QList<FeatureEntry> ParseFeatureTable(const QByteArray &text)
 {
@@ -54,7 +61,8 @@ const QList<FeatureEntry> &FTNKeyTable()
     return table;
 }
 
-bool FeatureTableCheck(const QList<FeatureEntry> &table, const QString &key, const QString &model, QString *list)
+bool FeatureTableCheck(const QList<FeatureEntry> &table, const QString &key, const QString &model,
+                       QString *list)
 {
     if (list)
         list->clear();
@@ -83,7 +91,10 @@ bool FTNCheckModel(const QString &key, const QString &model, QString *list)
     return FeatureTableCheck(FTNKeyTable(), key, model, list);
 }
 
-bool FTNCheck(const QString &key, QString *list) { return FTNCheckModel(key, FTNCurrentModel(), list); }
+bool FTNCheck(const QString &key, QString *list)
+{
+    return FTNCheckModel(key, FTNCurrentModel(), list);
+}
 
 QString FTNKeyList(const QString &key)
 {

@@ -30,7 +30,8 @@ const HouseModel *FindHouseModel(const QString &name)
     return nullptr;
 }
 
-namespace {
+namespace
+{
 
 const EmbeddedIni &namesIni()
 {
@@ -40,8 +41,17 @@ const EmbeddedIni &namesIni()
 
 } // namespace
 
-QString HousePrinterListText() { return namesIni().value(QStringLiteral("House"), QStringLiteral("PrinterList")); }
+QString HousePrinterListText()
+{
+    return namesIni().value(QStringLiteral("House"), QStringLiteral("PrinterList"));
+}
 
-QStringList HousePrinterList() { return HousePrinterListText().split(QLatin1Char(','), Qt::SkipEmptyParts); }
+QStringList HousePrinterList()
+{
+    return HousePrinterListText().split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
-QString HouseSecondList() { return namesIni().value(QStringLiteral("House"), QStringLiteral("SecondList")); }
+QString HouseSecondList()
+{
+    return namesIni().value(QStringLiteral("House"), QStringLiteral("SecondList"));
+}

@@ -8,11 +8,11 @@
 #include <QStringList>
 
 struct HouseModel {
-    QString name;     ///< base model name ("VX-D200V")
-    QString kind;     ///< "desktop", "industrial", "mobile" or "receipt"
+    QString name;       ///< base model name ("VX-D200V")
+    QString kind;       ///< "desktop", "industrial", "mobile" or "receipt"
     int generation = 2; ///< 1 key-number frames, 2 text frames (what the probe settles on)
-    int dpi = 203;    ///< 203, 300 or 600
-    QString firmware; ///< the version text the printer reports
+    int dpi = 203;      ///< 203, 300 or 600
+    QString firmware;   ///< the version text the printer reports
 };
 
 /// Every house model, in model-box order.

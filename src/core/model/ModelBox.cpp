@@ -4,7 +4,8 @@
 #include "app/IniStore.h"
 #include "model/FeatureTable.h"
 
-namespace {
+namespace
+{
 
 const QString SysPmSection = QStringLiteral("SysPm");
 const QString LastSelPrtNameKey = QStringLiteral("LastSelPrtName");
@@ -13,14 +14,20 @@ const QString DefPrtKey = QStringLiteral("DefPrt");
 
 } // namespace
 
-QString ModelBox::text() const { return hasSelection() ? items.at(itemIndex) : QString(); }
+QString ModelBox::text() const
+{
+    return hasSelection() ? items.at(itemIndex) : QString();
+}
 
 ModelNamePair GetModelNames(const ModelBox &box, CommandSupportLibrary *lib)
 {
     return NamesOfShownModel(box.text(), lib);
 }
 
-ModelNamePair GetModelNames(const ModelBox &box) { return GetModelNames(box, &CmdsLib()); }
+ModelNamePair GetModelNames(const ModelBox &box)
+{
+    return GetModelNames(box, &CmdsLib());
+}
 
 ModelNamePair GetModelNamesAt(const ModelBox &box, int index, CommandSupportLibrary *lib)
 {
@@ -31,7 +38,10 @@ ModelNamePair GetModelNamesAt(const ModelBox &box, int index, CommandSupportLibr
     return NamesOfShownModel(box.items.at(index), lib);
 }
 
-ModelNamePair GetModelNamesAt(const ModelBox &box, int index) { return GetModelNamesAt(box, index, &CmdsLib()); }
+ModelNamePair GetModelNamesAt(const ModelBox &box, int index)
+{
+    return GetModelNamesAt(box, index, &CmdsLib());
+}
 
 bool SelectModelByName(ModelBox &box, const QString &name)
 {
@@ -47,16 +57,31 @@ bool SelectModelIfNone(ModelBox &box, const QString &name)
     return !box.hasSelection() && SelectModelByName(box, name);
 }
 
-QString ReadLastSelPrtName(const IniStore &sysPm) { return sysPm.readText(SysPmSection, LastSelPrtNameKey); }
+QString ReadLastSelPrtName(const IniStore &sysPm)
+{
+    return sysPm.readText(SysPmSection, LastSelPrtNameKey);
+}
 
 bool WriteLastSelPrtName(IniStore &sysPm, const QString &shownName)
 {
     return sysPm.writeText(SysPmSection, LastSelPrtNameKey, shownName);
 }
 
-QString ReadDefPrt(const IniStore &prtInfo) { return prtInfo.readText(PrtInfoSection, DefPrtKey); }
+QString ReadDefPrt(const IniStore &prtInfo)
+{
+    return prtInfo.readText(PrtInfoSection, DefPrtKey);
+}
 
-bool WriteDefPrt(IniStore &prtInfo, const QString &name) { return prtInfo.writeText(PrtInfoSection, DefPrtKey, name); }
+bool WriteDefPrt(IniStore &prtInfo, const QString &name)
+{
+    return prtInfo.writeText(PrtInfoSection, DefPrtKey, name);
+}
+
+QString ModelNamesTestMessage(const ModelNamePair &names)
+{
+    return QStringLiteral("Test - PrtDefName:") + names.defName + QStringLiteral(",PrtBasName:") +
+           names.basName;
+}
 
 ModelNamePair ApplyModelChange(const ModelBox &box, CurrentModelNames &current, IniStore *sysPm,
                                CommandSupportLibrary *lib)
@@ -72,8 +97,8 @@ ModelNamePair ApplyModelChange(const ModelBox &box, CurrentModelNames &current, 
     return names;
 }
 
-void InitialModelSelection(ModelBox &box, bool debugMode, const QString &defPrt, const QString &lastSelPrtName,
-                           int lastSetupIndex)
+void InitialModelSelection(ModelBox &box, bool debugMode, const QString &defPrt,
+                           const QString &lastSelPrtName, int lastSetupIndex)
 {
     if (debugMode)
         SelectModelIfNone(box, defPrt);

@@ -40,6 +40,9 @@ QString ReadDefPrt(const IniStore &prtInfo);
 /// Writes the answer as given, an empty one included.
 bool WriteDefPrt(IniStore &prtInfo, const QString &name);
 
+/// The developer's "GetPrtBasName" message (a fixed text, shown only in debug mode).
+QString ModelNamesTestMessage(const ModelNamePair &names);
+
 /// The names of the current model, kept by the value tables object.
 struct CurrentModelNames {
     QString basName; ///< the current base model (what FTNCheck tests)
@@ -57,5 +60,5 @@ ModelNamePair ApplyModelChange(const ModelBox &box, CurrentModelNames &current, 
 /// mode the "DefPrt" model when nothing is selected; then the last selected model;
 /// when still nothing is selected, the entry selected at the last model set-up
 /// (`lastSetupIndex`), or the first entry. The caller then runs the change handler.
-void InitialModelSelection(ModelBox &box, bool debugMode, const QString &defPrt, const QString &lastSelPrtName,
-                           int lastSetupIndex);
+void InitialModelSelection(ModelBox &box, bool debugMode, const QString &defPrt,
+                           const QString &lastSelPrtName, int lastSetupIndex);

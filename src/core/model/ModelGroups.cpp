@@ -2,7 +2,8 @@
 
 #include "app/EmbeddedIni.h"
 
-namespace {
+namespace
+{
 
 const EmbeddedIni &groupsIni()
 {
@@ -29,9 +30,15 @@ bool InModelList(const QString &model, const QString &list, QString *listOut, QS
     return InModelList(model, list);
 }
 
-QString ModelGroupList(const QString &groupName) { return groupsIni().value(GroupsSection, groupName); }
+QString ModelGroupList(const QString &groupName)
+{
+    return groupsIni().value(GroupsSection, groupName);
+}
 
-QStringList ModelGroupNames() { return groupsIni().keys(GroupsSection); }
+QStringList ModelGroupNames()
+{
+    return groupsIni().keys(GroupsSection);
+}
 
 QStringList ModelGroupsOf(const QString &model)
 {
@@ -43,16 +50,55 @@ QStringList ModelGroupsOf(const QString &model)
     return groups;
 }
 
-QString ModelGroupKeyParams() { return ModelGroupList(QStringLiteral("ModelGroupKeyParams")); }
-QString ModelGroupKeyParamsLead() { return ModelGroupList(QStringLiteral("ModelGroupKeyParamsLead")); }
-QString ModelGroupNoTextParams() { return ModelGroupList(QStringLiteral("ModelGroupNoTextParams")); }
-QString ModelGroupReduced() { return ModelGroupList(QStringLiteral("ModelGroupReduced")); }
-QString ModelGroupVersionProbe() { return ModelGroupList(QStringLiteral("ModelGroupVersionProbe")); }
-QString ModelGroupNoAlias() { return ModelGroupList(QStringLiteral("ModelGroupNoAlias")); }
-QString ModelGroupCompactAbout() { return ModelGroupList(QStringLiteral("ModelGroupCompactAbout")); }
-QString ModelGroupSysParaTop() { return ModelGroupList(QStringLiteral("ModelGroupSysParaTop")); }
-QString ModelGroupNameKeysSwapped() { return ModelGroupList(QStringLiteral("ModelGroupNameKeysSwapped")); }
-QString ModelGroupRfidTest() { return ModelGroupList(QStringLiteral("ModelGroupRfidTest")); }
-QString ModelGroupNoTearOffWrite() { return ModelGroupList(QStringLiteral("ModelGroupNoTearOffWrite")); }
-QString ModelGroupFontTestDevice() { return ModelGroupList(QStringLiteral("ModelGroupFontTestDevice")); }
-QString ModelGroupLeadOrReduced() { return ModelGroupList(QStringLiteral("ModelGroupLeadOrReduced")); }
+QString ModelGroupKeyParams()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupKeyParams"));
+}
+QString ModelGroupKeyParamsLead()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupKeyParamsLead"));
+}
+QString ModelGroupNoTextParams()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupNoTextParams"));
+}
+QString ModelGroupReduced()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupReduced"));
+}
+QString ModelGroupVersionProbe()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupVersionProbe"));
+}
+QString ModelGroupNoAlias()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupNoAlias"));
+}
+QString ModelGroupCompactAbout()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupCompactAbout"));
+}
+QString ModelGroupSysParaTop()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupSysParaTop"));
+}
+QString ModelGroupNameKeysSwapped()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupNameKeysSwapped"));
+}
+QString ModelGroupRfidTest()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupRfidTest"));
+}
+QString ModelGroupNoTearOffWrite()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupNoTearOffWrite"));
+}
+QString ModelGroupFontTestDevice()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupFontTestDevice"));
+}
+QString ModelGroupLeadOrReduced()
+{
+    return ModelGroupList(QStringLiteral("ModelGroupLeadOrReduced"));
+}

@@ -2,7 +2,8 @@
 
 #include "app/EmbeddedIni.h"
 
-namespace {
+namespace
+{
 
 const EmbeddedIni &listsIni()
 {
@@ -14,9 +15,15 @@ const QString ListsSection = QStringLiteral("ModelLists");
 
 } // namespace
 
-QString DirectModelList(const QString &name) { return listsIni().value(ListsSection, name); }
+QString DirectModelList(const QString &name)
+{
+    return listsIni().value(ListsSection, name);
+}
 
-QStringList DirectModelListNames() { return listsIni().keys(ListsSection); }
+QStringList DirectModelListNames()
+{
+    return listsIni().keys(ListsSection);
+}
 
 QString SpeedList(char letter)
 {
@@ -25,8 +32,17 @@ QString SpeedList(char letter)
     return DirectModelList(QStringLiteral("SpeedList") + QLatin1Char(letter));
 }
 
-QString ProductionModelList() { return DirectModelList(QStringLiteral("ProductionList")); }
+QString ProductionModelList()
+{
+    return DirectModelList(QStringLiteral("ProductionList"));
+}
 
-QStringList ProductionModelNames() { return ProductionModelList().split(QLatin1Char(','), Qt::SkipEmptyParts); }
+QStringList ProductionModelNames()
+{
+    return ProductionModelList().split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
-QString OtherSettingsModelList() { return DirectModelList(QStringLiteral("OtherSettingsList")); }
+QString OtherSettingsModelList()
+{
+    return DirectModelList(QStringLiteral("OtherSettingsList"));
+}

@@ -4,7 +4,8 @@
 #include "app/EmbeddedIni.h"
 #include "model/ModelGroups.h"
 
-namespace {
+namespace
+{
 
 const EmbeddedIni &namesIni()
 {
@@ -68,7 +69,10 @@ QString ToBaseModel(const QString &shownName, CommandSupportLibrary *lib)
     return result;
 }
 
-QString ToBaseModel(const QString &shownName) { return ToBaseModel(shownName, &CmdsLib()); }
+QString ToBaseModel(const QString &shownName)
+{
+    return ToBaseModel(shownName, &CmdsLib());
+}
 
 ModelNamePair NamesOfShownModel(const QString &shownName, CommandSupportLibrary *lib)
 {
@@ -77,8 +81,20 @@ ModelNamePair NamesOfShownModel(const QString &shownName, CommandSupportLibrary 
     return {shownName, ToBaseModel(shownName, lib)};
 }
 
-ModelNamePair NamesOfShownModel(const QString &shownName) { return NamesOfShownModel(shownName, &CmdsLib()); }
+ModelNamePair NamesOfShownModel(const QString &shownName)
+{
+    return NamesOfShownModel(shownName, &CmdsLib());
+}
 
-QString FTNQelmModel() { return constant("FTNQelmModel"); }
-QString AutoLanguageDefaultModel() { return constant("AutoLanguageDefaultModel"); }
-QString ModelChangeTestPreset() { return constant("ModelChangeTestPreset"); }
+QString FTNQelmModel()
+{
+    return constant("FTNQelmModel");
+}
+QString AutoLanguageDefaultModel()
+{
+    return constant("AutoLanguageDefaultModel");
+}
+QString ModelChangeTestPreset()
+{
+    return constant("ModelChangeTestPreset");
+}

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString Stale = QStringLiteral("stale text");
 
 class CurrentModelGuard
 {
 public:
-    explicit CurrentModelGuard(const QString &model) : m_saved(FTNCurrentModel()) { SetFTNCurrentModel(model); }
+    explicit CurrentModelGuard(const QString &model) : m_saved(FTNCurrentModel())
+    {
+        SetFTNCurrentModel(model);
+    }
     ~CurrentModelGuard() { SetFTNCurrentModel(m_saved); }
 
 private:
@@ -51,15 +55,16 @@ TEST(FeatureCheck, MembershipIsExactPerCommaFramedEntry)
     };
     // FTNNo_SpeedType1 lists VX-D200V and VX-D210V.
     const Case cases[] = {
-        {"VX-D200V", true},  {"VX-D210V", true},
+        {"VX-D200V", true},          {"VX-D210V", true},
         {"VX-D200", false},  // a leading part of a listed name
         {"X-D200V", false},  // a trailing part
         {"vx-d200v", false}, // case differs
-        {"VX-D200V ", false}, {"", false},
+        {"VX-D200V ", false},        {"", false},
         {"VX-D200V,VX-D210V", true}, // the needle is plain text: two adjacent entries match as one
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FTNCheckModel(QStringLiteral("FTNNo_SpeedType1"), QString::fromLatin1(c.model)), c.member) << c.model;
+        EXPECT_EQ(FTNCheckModel(QStringLiteral("FTNNo_SpeedType1"), QString::fromLatin1(c.model)), c.member)
+            << c.model;
 }
 
 TEST(FeatureCheck, TheCommaRuleOnEdgeShapedLists)
@@ -79,15 +84,21 @@ TEST(FeatureCheck, TheCommaRuleOnEdgeShapedLists)
         bool member;
     };
     const Case cases[] = {
-        {"FTNNo_A", "AB", true},       {"FTNNo_A", "A", false},      // a two-letter name is not its three-letter one
-        {"FTNNo_Open", "P", true},     {"FTNNo_Open", "Q", false},   // the last name lacks its closing comma
-        {"FTNNo_Hole", "", true},      {"FTNNo_None", "", false},    // only an empty entry holds the empty name
-        {"FTNNo_Dup", "P", true},      {"FTNNo_Dup", "Q", false},    // the first entry of a key answers
-        {"FTNNo_Blank", "Big Printer 2", true}, {"FTNNo_Blank", "Big", false},
+        {"FTNNo_A", "AB", true},
+        {"FTNNo_A", "A", false}, // a two-letter name is not its three-letter one
+        {"FTNNo_Open", "P", true},
+        {"FTNNo_Open", "Q", false}, // the last name lacks its closing comma
+        {"FTNNo_Hole", "", true},
+        {"FTNNo_None", "", false}, // only an empty entry holds the empty name
+        {"FTNNo_Dup", "P", true},
+        {"FTNNo_Dup", "Q", false}, // the first entry of a key answers
+        {"FTNNo_Blank", "Big Printer 2", true},
+        {"FTNNo_Blank", "Big", false},
     };
     for (const Case &c : cases) {
         QString list;
-        EXPECT_EQ(FeatureTableCheck(table, QString::fromLatin1(c.key), QString::fromLatin1(c.model), &list), c.member)
+        EXPECT_EQ(FeatureTableCheck(table, QString::fromLatin1(c.key), QString::fromLatin1(c.model), &list),
+                  c.member)
             << c.key << " / " << c.model;
         EXPECT_FALSE(list.isEmpty()) << c.key;
     }
@@ -121,7 +132,8 @@ TEST(FeatureCheck, TheRibbonKeyNeverHandsBackItsList)
     const QString ribbonList = FTNKeyList(FTNKeyIsRibbon);
     for (const QString &model : {bound, QStringLiteral("VX-D220T"), QStringLiteral("VX-R80T"), QString()}) {
         QString list = Stale;
-        EXPECT_EQ(FTNCheckModel(FTNKeyIsRibbon, model, &list), InModelList(model, ribbonList)) << qPrintable(model);
+        EXPECT_EQ(FTNCheckModel(FTNKeyIsRibbon, model, &list), InModelList(model, ribbonList))
+            << qPrintable(model);
         EXPECT_TRUE(list.isEmpty()) << qPrintable(model);
     }
     // The bound model answers through TFTNQelm, whose flag is its own membership.

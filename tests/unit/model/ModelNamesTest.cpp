@@ -19,13 +19,11 @@ TEST(ModelNames, TheAliasTableMapsExactBrandNamesAndLeavesOthers)
         const char *base;
     };
     const Case cases[] = {
-        {"Ostra OT-430", "VX-I430T"},
-        {"VX-D220T Plus", "VX-D220T"},
+        {"Ostra OT-430", "VX-I430T"},     {"VX-D220T Plus", "VX-D220T"},
         {"ostra ot-430", "ostra ot-430"}, // case differs: no pair
         {"Ostra OT-43", "Ostra OT-43"},   // a leading part of a brand name
         {"VX-I430T", "VX-I430T"},         // a base name is its own
-        {"Unknown 9", "Unknown 9"},
-        {"", ""},
+        {"Unknown 9", "Unknown 9"},       {"", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ToBaseModel(QString::fromUtf8(c.shown), nullptr), QString::fromUtf8(c.base)) << c.shown;
@@ -85,6 +83,8 @@ TEST(ModelBox, NamesComeFromTheSelectedEntry)
     box.itemIndex = 0;
     EXPECT_EQ(GetModelNamesAt(box, 1, nullptr).basName, QStringLiteral("VX-D250T"));
     EXPECT_EQ(GetModelNamesAt(box, 3, nullptr).defName, QString());
+    EXPECT_EQ(ModelNamesTestMessage(GetModelNamesAt(box, 0, nullptr)),
+              QStringLiteral("Test - PrtDefName:VX-D220T Plus,PrtBasName:VX-D220T"));
 }
 
 TEST(ModelBox, SelectingByNameTakesTheFirstExactEntry)
@@ -113,16 +113,17 @@ TEST(ModelBox, TheFirstSelectionFollowsDebugDefaultThenLastChoiceThenLastSetup)
         int expected;
     };
     const Case cases[] = {
-        {true, "VX-R58", "", -1, 2},          // debug default
-        {false, "VX-R58", "", -1, 0},         // outside debug mode the default is not used
-        {true, "VX-R58", "VX-D200V", -1, 1},  // the last choice wins over the debug default
-        {false, "", "VX-Gone", 2, 2},         // an unknown last choice: the entry of the last set-up
-        {false, "", "", 7, 0},                // a set-up index outside the box: the first entry
+        {true, "VX-R58", "", -1, 2},         // debug default
+        {false, "VX-R58", "", -1, 0},        // outside debug mode the default is not used
+        {true, "VX-R58", "VX-D200V", -1, 1}, // the last choice wins over the debug default
+        {false, "", "VX-Gone", 2, 2},        // an unknown last choice: the entry of the last set-up
+        {false, "", "", 7, 0},               // a set-up index outside the box: the first entry
         {true, "VX-Gone", "", 1, 1},
     };
     for (const Case &c : cases) {
         ModelBox box{items};
-        InitialModelSelection(box, c.debug, QString::fromLatin1(c.defPrt), QString::fromLatin1(c.lastSel), c.lastSetup);
+        InitialModelSelection(box, c.debug, QString::fromLatin1(c.defPrt), QString::fromLatin1(c.lastSel),
+                              c.lastSetup);
         EXPECT_EQ(box.itemIndex, c.expected) << c.defPrt << " / " << c.lastSel << " / " << c.lastSetup;
     }
     ModelBox empty;
@@ -156,5 +157,6 @@ TEST(ModelBox, AnEmptyDebugDefaultIsStoredEmpty)
     ASSERT_TRUE(WriteDefPrt(prtInfo, QString()));
     IniStore reread(prtInfo.path());
     EXPECT_EQ(ReadDefPrt(reread), QString());
-    EXPECT_TRUE(reread.keys(QStringLiteral("T1")).contains(QStringLiteral("DefPrt"))) << "kept as an empty value";
+    EXPECT_TRUE(reread.keys(QStringLiteral("T1")).contains(QStringLiteral("DefPrt")))
+        << "kept as an empty value";
 }

@@ -11,9 +11,13 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-QStringList members(const QString &list) { return list.split(QLatin1Char(','), Qt::SkipEmptyParts); }
+QStringList members(const QString &list)
+{
+    return list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
 /// A list in the comma-framed form: framed at both ends, no empty entry, at least one name.
 void expectFramed(const QString &what, const QString &list)
@@ -72,9 +76,9 @@ TEST(ProductData, GroupsNameHouseModelsInTheirStatedSizes)
         QString list;
         int size;
     } sizes[] = {
-        {ModelGroupKeyParams(), 2}, {ModelGroupKeyParamsLead(), 1}, {ModelGroupNoTextParams(), 1},
-        {ModelGroupReduced(), 1},   {ModelGroupVersionProbe(), 7},  {ModelGroupNoAlias(), 1},
-        {ModelGroupCompactAbout(), 2}, {ModelGroupNameKeysSwapped(), 8}, {ModelGroupRfidTest(), 3},
+        {ModelGroupKeyParams(), 2},      {ModelGroupKeyParamsLead(), 1},   {ModelGroupNoTextParams(), 1},
+        {ModelGroupReduced(), 1},        {ModelGroupVersionProbe(), 7},    {ModelGroupNoAlias(), 1},
+        {ModelGroupCompactAbout(), 2},   {ModelGroupNameKeysSwapped(), 8}, {ModelGroupRfidTest(), 3},
         {ModelGroupFontTestDevice(), 2}, {ModelGroupLeadOrReduced(), 2},
     };
     for (const auto &s : sizes)
@@ -109,10 +113,12 @@ TEST_F(CommandLayerTest, EveryHouseModelProbesToItsRecordedGeneration)
     open();
     for (const HouseModel &m : HouseModels()) {
         if (m.generation == 1) {
-            EXPECT_TRUE(InModelList(m.name, ModelGroupVersionProbe())) << "only probed models speak key frames";
+            EXPECT_TRUE(InModelList(m.name, ModelGroupVersionProbe()))
+                << "only probed models speak key frames";
         }
         link.reply(m.firmware.toLatin1()); // what the printer answers to "printer_version"
-        EXPECT_EQ(cmd.ProbeProtocol(m.name), m.generation) << qPrintable(m.name) << " " << qPrintable(m.firmware);
+        EXPECT_EQ(cmd.ProbeProtocol(m.name), m.generation)
+            << qPrintable(m.name) << " " << qPrintable(m.firmware);
         link.state().replies.clear(); // models that are not asked leave their answer unread
     }
 }
@@ -122,9 +128,11 @@ TEST(ProductData, AliasesMapBrandNamesOntoHouseModels)
     ASSERT_EQ(AliasTable().size(), 23);
     QSet<QString> brands;
     for (const AliasPair &p : AliasTable()) {
-        EXPECT_FALSE(brands.contains(p.brandName)) << qPrintable(p.brandName) << " twice: the second is never reached";
+        EXPECT_FALSE(brands.contains(p.brandName))
+            << qPrintable(p.brandName) << " twice: the second is never reached";
         brands.insert(p.brandName);
-        EXPECT_NE(FindHouseModel(p.baseName), nullptr) << qPrintable(p.brandName) << " -> " << qPrintable(p.baseName);
+        EXPECT_NE(FindHouseModel(p.baseName), nullptr)
+            << qPrintable(p.brandName) << " -> " << qPrintable(p.baseName);
         EXPECT_NE(p.brandName, p.baseName);
     }
     for (const QString &m : members(ModelGroupNoAlias()))
@@ -164,8 +172,8 @@ TEST(ProductData, DirectListsNameShownModelsAtTheirResolution)
             EXPECT_EQ(model->dpi, dpi) << "speed list " << letter << ": " << qPrintable(m);
         }
     }
-    EXPECT_EQ(members(OtherSettingsModelList()),
-              (QStringList{members(ModelGroupNoTextParams()).value(0), members(ModelGroupKeyParams()).value(1)}));
+    EXPECT_EQ(members(OtherSettingsModelList()), (QStringList{members(ModelGroupNoTextParams()).value(0),
+                                                              members(ModelGroupKeyParams()).value(1)}));
     EXPECT_EQ(ProductionModelNames(), members(ProductionModelList()));
     EXPECT_FALSE(ProductionModelNames().isEmpty());
     expectFramed(QStringLiteral("second list"), HouseSecondList());
@@ -175,8 +183,10 @@ TEST(ProductData, DirectListsNameShownModelsAtTheirResolution)
 
 TEST(ProductData, ModelConstantsPointAtModelsThatShowTheirFeature)
 {
-    EXPECT_TRUE(InModelList(FTNQelmModel(), FTNKeyList(FTNKeyIsRibbon))) << "the bound model is a ribbon model";
-    EXPECT_TRUE(FTNCheckModel(QStringLiteral("FTNNo_ProtocolType_Auto_Support__01_IsY"), AutoLanguageDefaultModel()));
+    EXPECT_TRUE(InModelList(FTNQelmModel(), FTNKeyList(FTNKeyIsRibbon)))
+        << "the bound model is a ribbon model";
+    EXPECT_TRUE(
+        FTNCheckModel(QStringLiteral("FTNNo_ProtocolType_Auto_Support__01_IsY"), AutoLanguageDefaultModel()));
     EXPECT_TRUE(shownNames().contains(ModelChangeTestPreset()));
 }
 
