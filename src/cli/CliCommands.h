@@ -7,3 +7,4 @@
 
 const QList<CliCommand> &ProtocolCommands();
 const QList<CliCommand> &ConsoleCommands();
+const QList<CliCommand> &ModelCommands();
