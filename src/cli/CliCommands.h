@@ -8,3 +8,4 @@
 const QList<CliCommand> &ProtocolCommands();
 const QList<CliCommand> &ConsoleCommands();
 const QList<CliCommand> &ModelCommands();
+const QList<CliCommand> &StatusCommands();

@@ -24,3 +24,6 @@ struct PrinterTraits {
     /// or no-text model, or the brand switch.
     bool usesKeyParams(int protocolGeneration) const;
 };
+
+/// The traits of a base model from the feature table and the command support library.
+PrinterTraits TraitsOfModel(const QString &baseModel, bool factoryMode = false, bool debugMode = false);
