@@ -190,8 +190,8 @@ _AppTitle=Vexel Printer Utility
 _NoAbout=0
 AboutName=Vexel Printer Utility
 _Version=0.1.0
-_PrinterList=VX-D200V,VX-D210V,VX-D420K,VX-D430K,VX-I600V,VX-I610N,VX-I650V,VX-M320V,VX-M330V,VX-R58
-_2_PrinterList=,VX-M320V,VX-M330V,VX-R58,
+_PrinterList={printer_list}
+_2_PrinterList={second_list}
 
 [LanguageCollect]
 DefaultLanguageID=1033
@@ -222,10 +222,20 @@ def language_file(index, lcid):
     return "\n".join(lines) + "\n"
 
 
+def house_lists():
+    """The house model box and second list, from the product data."""
+    import configparser
+    names = configparser.ConfigParser(interpolation=None)
+    names.optionxform = str
+    names.read(os.path.join(os.path.dirname(__file__), "..", "data", "product", "ModelNames.ini"), encoding="utf-8")
+    return names["House"]["PrinterList"], names["House"]["SecondList"]
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "lang")
+    printer_list, second_list = house_lists()
     with open(os.path.join(out, "UtilityLanguage.ini"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(BASE)
+        f.write(BASE.replace("{printer_list}", printer_list).replace("{second_list}", second_list))
     for index, lcid in enumerate(LCIDS):
         with open(os.path.join(out, f"UtilityLanguage_{lcid}.ini"), "w", encoding="utf-8", newline="\n") as f:
             f.write(language_file(index, lcid))

@@ -1,5 +1,7 @@
 #include "model/OemClassHouse.h"
 
+#include "model/HouseModels.h"
+
 #include "app/EmbeddedIni.h"
 #include "lang/LangFile.h"
 
@@ -24,7 +26,8 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     PrinterListUse = 1;
     PrinterListValid = 1;
     PrinterListCheck = 0;
-    PrinterList = data.value(dataSection, QStringLiteral("PrinterList"));
+    // The house builds offer every house model unless their profile names a list of its own.
+    PrinterList = data.value(dataSection, QStringLiteral("PrinterList"), HousePrinterListText());
 
     LangNamesCheck = 0;
     LangNamesUse = 1;
@@ -43,7 +46,7 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     LangIDs = QStringLiteral("2052,1028,1033,1034,1049");
 
     SecondListUse = 1;
-    SecondList = data.value(dataSection, QStringLiteral("SecondList"));
+    SecondList = data.value(dataSection, QStringLiteral("SecondList"), HouseSecondList());
     VersionUse = 1;
     Version = QStringLiteral("V1.0.0.26");
     AboutPanelUse = 1;

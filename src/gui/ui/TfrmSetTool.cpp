@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include "status/StatusFrames.h"
+
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,6 +107,7 @@ void TfrmSetTool::FormCreate()
         Cmd().CurrentPortSetting = m_args.virtualPrinter;
     }
     connectPrinterPanel();
+    AttachStatusFrames(this);
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));

@@ -53,6 +53,7 @@ public:
     QWidget *PictureRow() const { return m_pnlUtility; }
     QLabel *WaitingPanel() const { return m_pnlWaiting; }
     PrinterJobs &Jobs() { return m_jobs; }
+    GuiDialogs *Dialogs() const { return m_dialogs; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
     /// thread with the port open); set by the files frame.

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "model/HouseModels.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,7 +78,7 @@ TEST_F(OemProfileTest, HouseProfileOffersItsListsAndNotesLanguagesInDebugMode)
     TVexelVexel house(env);
     QString list;
     house.GetPrinterList(list);
-    EXPECT_TRUE(list.startsWith(QStringLiteral("VX-D200V,")));
+    EXPECT_EQ(list, HousePrinterListText()) << "the house build offers every house model";
     EXPECT_EQ(OemPrinterList(house, QStringLiteral("FROM-FILE")), list);
     EXPECT_EQ(house.LangNames, QStringLiteral("简体中文,繁體中文,English,Español,Русский"));
     EXPECT_EQ(OemVersion(house, QStringLiteral("V9.9")), QStringLiteral("V1.0.0.26"));
