@@ -3,6 +3,7 @@
 
 #include "app/GuiDialogs.h"
 #include "app/Screenshot.h"
+#include "app/TfrmConfigChooser.h"
 #include "app/TfrmWaiting.h"
 #include "ui/TfrmSetTool.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     AppStartSettings settings;
     settings.arguments = QApplication::arguments();
     settings.dialogs = &dialogs;
+    settings.chooseConfig = &TfrmConfigChooser::Choose;
     settings.afterProfile = [&waiting] { waiting = std::make_unique<TfrmWaiting>(); };
 
     AppContext context(settings);
