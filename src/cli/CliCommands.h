@@ -6,3 +6,6 @@
 #include <QList>
 
 const QList<CliCommand> &ProtocolCommands();
+const QList<CliCommand> &ConsoleCommands();
+const QList<CliCommand> &ModelCommands();
+const QList<CliCommand> &StatusCommands();

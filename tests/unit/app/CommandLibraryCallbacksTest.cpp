@@ -64,6 +64,7 @@ TEST_F(RegisteredPortTest, OpenAndCloseThroughTheLibraryAnswerDoneFailedOrAlread
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        link.state().openResult = TransportOk;
         if (c.transportOpen) {
             ASSERT_EQ(PortOpen(Cmd().Handle, Cmd().CurrentPortSetting), TransportOk);
         }
