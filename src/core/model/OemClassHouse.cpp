@@ -2,6 +2,7 @@
 
 #include "app/EmbeddedIni.h"
 #include "lang/LangFile.h"
+#include "model/HouseModels.h"
 
 namespace {
 const EmbeddedIni &houseData()
@@ -24,7 +25,7 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     PrinterListUse = 1;
     PrinterListValid = 1;
     PrinterListCheck = 0;
-    PrinterList = data.value(dataSection, QStringLiteral("PrinterList"));
+    PrinterList = HousePrinterListText();
 
     LangNamesCheck = 0;
     LangNamesUse = 1;
@@ -43,7 +44,7 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     LangIDs = QStringLiteral("2052,1028,1033,1034,1049");
 
     SecondListUse = 1;
-    SecondList = data.value(dataSection, QStringLiteral("SecondList"));
+    SecondList = HouseSecondList();
     VersionUse = 1;
     Version = QStringLiteral("V1.0.0.26");
     AboutPanelUse = 1;

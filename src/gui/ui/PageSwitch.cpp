@@ -63,7 +63,8 @@ void TfrmSetTool::runWithPort(const std::function<void()> &afterClose)
     // Open the port, ask for the storage space and close it again, on the printer
     // thread; the open-port error reaches the user from there through the dialogs.
     const std::function<void()> spaceQuery = SpaceQuery;
-    const bool started = m_jobs.Run(
+    m_jobs.run(
+        this,
         [spaceQuery] {
             CommandLayer &cmd = Cmd();
             if (cmd.EnsurePortOpen()) {
@@ -72,9 +73,7 @@ void TfrmSetTool::runWithPort(const std::function<void()> &afterClose)
                 cmd.ClosePortChecked();
             }
         },
-        this, afterClose);
-    if (!started)
-        afterClose();
+        afterClose);
 }
 
 void TfrmSetTool::TBClick(QAbstractButton *sender)

@@ -83,7 +83,7 @@ void TfrmSetTool::FormCreate()
     m_pnlWaiting->setFrameShape(QFrame::Box);
     m_pnlWaiting->setAutoFillBackground(true);
     m_pnlWaiting->hide();
-    connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
+    connect(&m_jobs, &PrinterThread::busyChanged, this, [this](bool busy) {
         // Only one exchange at a time: nothing that would start another is enabled.
         m_tlbUtility->setEnabled(!busy);
         m_pnlUtility->setEnabled(!busy);

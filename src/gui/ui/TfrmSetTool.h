@@ -4,7 +4,7 @@
 // Later frames fill the pages; the shell switches between them, lays the window out
 // per language and applies its texts.
 
-#include "app/PrinterJobs.h"
+#include "app/PrinterThread.h"
 #include "app/StartupArgs.h"
 #include "lang/LanguageSwitch.h"
 
@@ -52,7 +52,8 @@ public:
     QToolBar *Toolbar() const { return m_tlbUtility; }
     QWidget *PictureRow() const { return m_pnlUtility; }
     QLabel *WaitingPanel() const { return m_pnlWaiting; }
-    PrinterJobs &Jobs() { return m_jobs; }
+    /// The program's one printer thread: every page runs its exchanges there.
+    PrinterThread &Jobs() { return m_jobs; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
     /// thread with the port open); set by the files frame.
@@ -88,7 +89,7 @@ private:
 
     StartupArgs m_args;
     GuiDialogs *m_dialogs;
-    PrinterJobs m_jobs;
+    PrinterThread m_jobs;
     QToolBar *m_tlbUtility = nullptr;
     QWidget *m_pnlUtility = nullptr;
     PrinterPanel *m_printer = nullptr;

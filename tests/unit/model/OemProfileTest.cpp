@@ -4,6 +4,7 @@
 #include "TempProgramFolder.h"
 
 #include "model/OemClassData.h"
+#include "model/HouseModels.h"
 #include "model/OemClassHouse.h"
 #include "model/OemRules.h"
 #include "model/OemSelect.h"
@@ -76,7 +77,7 @@ TEST_F(OemProfileTest, HouseProfileOffersItsListsAndNotesLanguagesInDebugMode)
     TVexelVexel house(env);
     QString list;
     house.GetPrinterList(list);
-    EXPECT_TRUE(list.startsWith(QStringLiteral("VX-D200V,")));
+    EXPECT_EQ(list, HousePrinterListText());
     EXPECT_EQ(OemPrinterList(house, QStringLiteral("FROM-FILE")), list);
     EXPECT_EQ(house.LangNames, QStringLiteral("简体中文,繁體中文,English,Español,Русский"));
     EXPECT_EQ(OemVersion(house, QStringLiteral("V9.9")), QStringLiteral("V1.0.0.26"));
