@@ -8,6 +8,8 @@
 #include "ui/PrinterPanel.h"
 
 #include "lang/TConstLangV.h"
+#include "model/FeatureTable.h"
+#include "model/HouseModels.h"
 #include "lang/TextLists.h"
 
 #include <QAbstractButton>
@@ -216,6 +218,24 @@ TEST_F(MainWindowTest, ToolbarCaptionsLoseTheirFramingOnes)
     const QString config = LangText(QStringLiteral("btnT_Config"));
     EXPECT_TRUE(config.startsWith(QStringLiteral("1 "))) << qPrintable(config);
     EXPECT_TRUE(window->ToolbarButton(QStringLiteral("btnT_Config"))->text().startsWith(QLatin1Char(' ')));
+}
+
+TEST_F(MainWindowTest, ModelBoxStartsWithTheBrandListAndTellsTheFeatureTable)
+{
+    start();
+    QComboBox *models = window->Printer()->ComboBox5;
+    EXPECT_EQ(models->count(), HousePrinterList().size()) << "the house profile's list";
+    EXPECT_EQ(models->currentIndex(), 0);
+    EXPECT_EQ(window->ModelNames().defName, models->itemText(0));
+    QStringList changes;
+    QObject::connect(window.get(), &TfrmSetTool::modelChanged, window.get(),
+                     [&changes](const QString &def, const QString &bas) { changes << def + QLatin1Char('>') + bas; });
+    const int last = models->count() - 1;
+    models->setCurrentIndex(last);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(window->ModelNames().defName, models->itemText(last));
+    EXPECT_FALSE(window->ModelNames().basName.isEmpty());
+    EXPECT_EQ(FTNCurrentModel(), window->ModelNames().basName);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
+#include "model/ModelBox.h"
 #include "model/OemRules.h"
 #include "protocol/CommandLayer.h"
 
@@ -133,14 +134,12 @@ void TfrmSetTool::ApplyMainWindowTexts()
     // 16. Model preselection: the model chosen before, else the first; then the
     // change handler runs as if the user had chosen it.
     QComboBox *models = m_printer->ComboBox5;
-    if (models->currentIndex() < 0 && models->count() > 0)
-        models->setCurrentIndex(0);
+    ModelBox box = modelBox();
+    InitialModelSelection(box, GlobalVar() && GlobalVar()->DebugMode(), QString(), QString(), -1);
+    models->setCurrentIndex(box.itemIndex);
     m_applyingTexts = false;
-    if (models->currentIndex() >= 0) {
-        m_lastModel = models->currentText();
-        applyModelFrameRules(m_lastModel);
-        emit modelChanged(m_lastModel);
-    }
+    if (models->currentIndex() >= 0)
+        ComboBox5Change();
 }
 
 void TfrmSetTool::applyBrand()

@@ -93,7 +93,7 @@ void TfrmSetTool::TBClick(QAbstractButton *sender)
         show("pnlCT");
     } else if (key == QLatin1String("btnT_System")) {
         show("pnlSystem");
-        if (InModelList(m_printer->ComboBox5->currentText(), ModelGroupList(QStringLiteral("ModelGroupSysParaTop"))))
+        if (InModelList(m_modelNames.basName, ModelGroupList(QStringLiteral("ModelGroupSysParaTop"))))
             m_btnSysPara->move(m_btnSysPara->x(), 80);
     } else if (key == QLatin1String("btnT_Files") || key == QLatin1String("btnT_Fonts")
                || key == QLatin1String("btnT_DFU")) {

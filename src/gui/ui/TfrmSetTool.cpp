@@ -15,6 +15,7 @@
 #include "model/ModelGroups.h"
 #include "protocol/CommandLayer.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -62,6 +63,18 @@ TfrmSetTool::~TfrmSetTool()
         Cmd().Messages = nullptr;
 }
 
+void TfrmSetTool::closeEvent(QCloseEvent *event)
+{
+    // An exchange under way may still wait for a box on this thread: the window closes
+    // when it has ended, so the printer thread is never stopped in the middle of it.
+    if (m_jobs.isBusy()) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void TfrmSetTool::FormCreate()
 {
     if (m_dialogs)
@@ -88,6 +101,8 @@ void TfrmSetTool::FormCreate()
         m_tlbUtility->setEnabled(!busy);
         m_pnlUtility->setEnabled(!busy);
         m_printer->setEnabled(!busy);
+        if (!busy && m_closeRequested)
+            close();
     });
     applyFactoryMode();
 
@@ -227,12 +242,8 @@ void TfrmSetTool::connectPrinterPanel()
         m_printer->UpdatePortButton();
     });
     connect(m_printer->ComboBox5, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_applyingTexts)
-            return; // the texts' last step runs the change once, as if the user chose
-        const QString model = m_printer->ComboBox5->currentText();
-        m_lastModel = model;
-        applyModelFrameRules(model);
-        emit modelChanged(model);
+        if (!m_applyingTexts) // the texts' last step runs the change once, as if the user chose
+            ComboBox5Change();
     });
     connect(m_printer->cbbLanguageList, &QComboBox::activated, this, &TfrmSetTool::languageBoxChanged);
 }
@@ -267,6 +278,23 @@ void TfrmSetTool::applyFactoryMode()
 {
     const bool factory = GlobalVar() && GlobalVar()->FactoryMode;
     m_printer->txtNO->setReadOnly(!factory);
+}
+
+ModelBox TfrmSetTool::modelBox() const
+{
+    ModelBox box;
+    for (int i = 0; i < m_printer->ComboBox5->count(); ++i)
+        box.items.append(m_printer->ComboBox5->itemText(i));
+    box.itemIndex = m_printer->ComboBox5->currentIndex();
+    return box;
+}
+
+void TfrmSetTool::ComboBox5Change()
+{
+    const ModelNamePair names = ApplyModelChange(modelBox(), m_modelNames, nullptr, &CmdsLib());
+    applyModelFrameRules(names.basName);
+    LayoutMainWindow();
+    emit modelChanged(names.defName, names.basName);
 }
 
 void TfrmSetTool::applyModelFrameRules(const QString &model)

@@ -7,6 +7,7 @@
 #include "app/PrinterThread.h"
 #include "app/StartupArgs.h"
 #include "lang/LanguageSwitch.h"
+#include "model/ModelBox.h"
 
 #include <QHash>
 #include <QTimer>
@@ -54,6 +55,7 @@ public:
     QLabel *WaitingPanel() const { return m_pnlWaiting; }
     /// The program's one printer thread: every page runs its exchanges there.
     PrinterThread &Jobs() { return m_jobs; }
+    const CurrentModelNames &ModelNames() const { return m_modelNames; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
     /// thread with the port open); set by the files frame.
@@ -64,8 +66,12 @@ public:
 signals:
     /// A page was placed in front (after its switch work).
     void pageShown(QWidget *page);
-    /// The model box chose another model (also at start-up, as if the user chose it).
-    void modelChanged(const QString &model);
+    /// The model box chose another model (also at start-up, as if the user chose it):
+    /// the shown name and its base model.
+    void modelChanged(const QString &defName, const QString &basName);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct PageDef;
@@ -83,6 +89,10 @@ private:
     void applyBrand();
     void applyFactoryMode();
     void applyModelFrameRules(const QString &model);
+    /// The model box's change: names to the feature table and the command library,
+    /// the frame's model rules, then the pages (modelChanged).
+    void ComboBox5Change();
+    ModelBox modelBox() const;
     void languageBoxChanged(int index);
     void startupTimerFired();
     QString toolbarKeyOf(QAbstractButton *button) const;
@@ -104,7 +114,8 @@ private:
     bool m_modelBoxFilled = false;
     bool m_centred = false;
     bool m_applyingTexts = false;
-    QString m_lastModel;
+    bool m_closeRequested = false;
+    CurrentModelNames m_modelNames;
 
     // The system page's own controls.
     QPushButton *m_btnSysPara = nullptr;
