@@ -1,5 +1,6 @@
 // vexel-utility: the printer setup utility's window program.
-//   vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [-Factory | -CN | -EN | -TW | -JP | -RU | -PT | -ES]
+//   vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [-Factory | -CN | -EN | -TW | -JP | -RU |
+//   -PT | -ES]
 
 #include "app/GuiDialogs.h"
 #include "app/Screenshot.h"
@@ -31,7 +32,8 @@ int main(int argc, char **argv)
 
     AppContext context(settings);
     if (!context.Args().ok) {
-        fprintf(stderr, "usage: vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [-Factory | -CN | -EN | -TW | -JP | -RU | -PT | -ES]\n");
+        fprintf(stderr, "usage: vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [-Factory | "
+                        "-CN | -EN | -TW | -JP | -RU | -PT | -ES]\n");
         return 2;
     }
     context.Start();

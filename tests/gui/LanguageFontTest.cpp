@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(LanguageFont, ControlsTakeTheFontButLblUnitKeepsItsOwn)
 {
@@ -23,7 +24,8 @@ TEST(LanguageFont, ControlsTakeTheFontButLblUnitKeepsItsOwn)
     auto *button = new QPushButton(QStringLiteral("c"), &dialog);
 
     ApplyLanguageFont(&dialog, {QStringLiteral("DejaVu Sans"), QStringLiteral("13"), QStringLiteral("0")});
-    for (QWidget *w : {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(label), static_cast<QWidget *>(button)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(label), static_cast<QWidget *>(button)}) {
         EXPECT_EQ(w->font().families().value(0), QStringLiteral("DejaVu Sans"));
         EXPECT_EQ(w->font().pointSize(), 13);
     }

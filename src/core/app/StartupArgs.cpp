@@ -11,7 +11,8 @@ StartupArgs ParseStartupArgs(const QStringList &arguments)
                 result.ok = false;
                 break;
             }
-            (a == QLatin1String("--screenshot") ? result.screenshot : result.virtualPrinter) = arguments.at(++i);
+            (a == QLatin1String("--screenshot") ? result.screenshot : result.virtualPrinter) =
+                arguments.at(++i);
         } else {
             rest.append(a);
         }

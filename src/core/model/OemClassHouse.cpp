@@ -4,7 +4,8 @@
 #include "lang/LangFile.h"
 #include "model/HouseModels.h"
 
-namespace {
+namespace
+{
 const EmbeddedIni &houseData()
 {
     static const EmbeddedIni ini(QStringLiteral(":/product/OemHouse.ini"));
@@ -32,7 +33,8 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     // Developers see which entry is which language whatever the file calls them.
     const bool notes = env.debugMode;
     const auto name = [notes](const char *key, const char *note) {
-        return globalText(key) + (notes ? QStringLiteral("(备注:") + QString::fromUtf8(note) + QLatin1Char(')') : QString());
+        return globalText(key) +
+               (notes ? QStringLiteral("(备注:") + QString::fromUtf8(note) + QLatin1Char(')') : QString());
     };
     QStringList names = {name("Lang_Word_CN", "简体中文"), name("Lang_Word_TW", "繁体中文"),
                          name("Lang_Word_EN", "English"), name("Lang_Word_ES", "西班牙语"),

@@ -21,5 +21,8 @@ private:
 class TVexelFactoryIsNVexel : public TVexelVexel
 {
 public:
-    explicit TVexelFactoryIsNVexel(const OemEnv &env) : TVexelVexel(env, QStringLiteral("Vexel_FactoryIsN_Vexel")) {}
+    explicit TVexelFactoryIsNVexel(const OemEnv &env)
+        : TVexelVexel(env, QStringLiteral("Vexel_FactoryIsN_Vexel"))
+    {
+    }
 };

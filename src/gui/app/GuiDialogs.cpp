@@ -56,7 +56,8 @@ int GuiDialogs::ShowOnScreen(const Request &r, QWidget *parent)
         return TfrmFormMsgBox::Show(r.text, true, r.height, r.width, parent);
     case Kind::Topmost: {
         // Asked before any language is loaded: the box keeps the platform's button texts.
-        QMessageBox box(QMessageBox::Question, r.caption, r.text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+        QMessageBox box(QMessageBox::Question, r.caption, r.text, QMessageBox::Ok | QMessageBox::Cancel,
+                        parent);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.setDefaultButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok ? 1 : 0;

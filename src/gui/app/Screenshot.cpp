@@ -6,7 +6,8 @@
 #include <QToolButton>
 #include <QWidget>
 
-namespace {
+namespace
+{
 int distinctColours(const QImage &image, const QRect &area)
 {
     QSet<QRgb> colours;

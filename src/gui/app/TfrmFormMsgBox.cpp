@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeight, int minWidth, QWidget *parent)
+TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeight, int minWidth,
+                               QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFormMsgBox"));

@@ -13,7 +13,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 template <typename T> T *named(T *w, const char *name)
 {
     w->setObjectName(QLatin1String(name));

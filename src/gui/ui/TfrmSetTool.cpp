@@ -27,9 +27,9 @@
 #include <QVBoxLayout>
 
 struct TfrmSetTool::PageDef {
-    const char *key;      // toolbar button and language key: "btnT_Config"
-    const char *picture;  // picture button: "btnT2_Config"
-    const char *panel;    // page panel, empty for the font-library window
+    const char *key;     // toolbar button and language key: "btnT_Config"
+    const char *picture; // picture button: "btnT2_Config"
+    const char *panel;   // page panel, empty for the font-library window
     QStyle::StandardPixmap icon;
 };
 
@@ -111,8 +111,8 @@ void TfrmSetTool::FormCreate()
         const int created = PrinterCreator(&Cmd().Handle, QString::fromLatin1(TransportModelId));
         if (created != TransportOk && m_dialogs)
             m_dialogs->ShowErrorBox(LangText(QStringLiteral("_MSG_Title_Error")),
-                                    LangText(QStringLiteral("_Err_CreatePrinter")) + QLatin1Char(':')
-                                        + QString::number(created));
+                                    LangText(QStringLiteral("_Err_CreatePrinter")) + QLatin1Char(':') +
+                                        QString::number(created));
     }
     if (!m_args.virtualPrinter.isEmpty()) {
         // The connection frame takes this over; until then it is the network setting in use.
@@ -301,8 +301,10 @@ void TfrmSetTool::applyModelFrameRules(const QString &model)
 {
     const bool compact = InModelList(model, ModelGroupList(QStringLiteral("ModelGroupCompactAbout")));
     const bool reduced = InModelList(model, ModelGroupReduced());
-    m_btnAbout->setVisible(!compact && (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->AboutButton == 1));
+    m_btnAbout->setVisible(!compact &&
+                           (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->AboutButton == 1));
     m_btnHelp->setVisible(!compact);
-    m_lblCI->setVisible(!compact && (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->CompanyText == 1));
+    m_lblCI->setVisible(!compact &&
+                        (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->CompanyText == 1));
     m_btnSysPara->setVisible(!reduced);
 }
