@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes data/lang/UtilityLanguage.ini and UtilityLanguage_<LCID>.ini from the table
-below: one row per key, one text per language. Run it after changing a text and commit
-the .ini files it writes (the build copies those, not this script's output).
+"""Updates data/lang/UtilityLanguage.ini and UtilityLanguage_<LCID>.ini from the table
+below: one row per key, one text per language. Keys of the table get their texts; keys
+already in a file that the table does not name are kept as they stand, in their place,
+so texts added to the files by hand survive. Run it after changing a text and commit
+the .ini files (the build copies those).
 
 Toolbar captions are framed with "1" so the INI reader keeps their blanks; the
 program removes every "1" from them, so a caption must never contain the digit."""
@@ -190,8 +192,6 @@ _AppTitle=Vexel Printer Utility
 _NoAbout=0
 AboutName=Vexel Printer Utility
 _Version=0.1.0
-_PrinterList={printer_list}
-_2_PrinterList={second_list}
 
 [LanguageCollect]
 DefaultLanguageID=1033
@@ -206,39 +206,88 @@ for _key, _texts in STATUS_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
 
-def language_file(index, lcid):
-    lines = [f"[{lcid}]"]
-    lines.append(f"_FontName={CJK.get(lcid, 'DejaVu Sans')}")
-    lines.append("_FontSize=9")
-    lines.append(f"_FontCharset={CHARSET.get(lcid, '0')}")
-    lines.append(f"cbbLanguageList={LANGUAGE_NAMES}")
-    lines.append("LanguageIDList=" + ",".join(LCIDS))
+def generated_entries(index, lcid):
+    entries = [("_FontName", CJK.get(lcid, "DejaVu Sans")), ("_FontSize", "9"),
+               ("_FontCharset", CHARSET.get(lcid, "0")), ("cbbLanguageList", LANGUAGE_NAMES),
+               ("LanguageIDList", ",".join(LCIDS))]
     for key, texts in TEXTS.items():
         assert len(texts) == len(LCIDS), key
-        lines.append(f"{key}={texts[index]}")
+        entries.append((key, texts[index]))
     for key, words in TOOLBAR.items():
         assert "1" not in words[index], key
-        lines.append(f"{key}={framed(words[index], lcid)}")
-    return "\n".join(lines) + "\n"
+        entries.append((key, framed(words[index], lcid)))
+    return entries
+
+
+def read_sections(path):
+    """The file as [(section, [(key, value), ...]), ...] in file order; empty when missing."""
+    sections = []
+    if not os.path.exists(path):
+        return sections
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if line.startswith("[") and line.endswith("]"):
+                sections.append((line[1:-1], []))
+            elif "=" in line and sections and not line.startswith(";"):
+                key, value = line.split("=", 1)
+                sections[-1][1].append((key.strip(), value))
+    return sections
+
+
+def merge(sections, section, entries):
+    """Sets `entries` in `section`: known keys in place, new keys at its end."""
+    for name, items in sections:
+        if name == section:
+            break
+    else:
+        items = []
+        sections.append((section, items))
+    position = {key: i for i, (key, _) in enumerate(items)}
+    for key, value in entries:
+        if key in position:
+            items[position[key]] = (key, value)
+        else:
+            position[key] = len(items)
+            items.append((key, value))
+
+
+def write_sections(path, sections):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(f"[{name}]\n" + "".join(f"{k}={v}\n" for k, v in items) for name, items in sections))
 
 
 def house_lists():
-    """The house model box and second list, from the product data."""
-    import configparser
-    names = configparser.ConfigParser(interpolation=None)
-    names.optionxform = str
-    names.read(os.path.join(os.path.dirname(__file__), "..", "data", "product", "ModelNames.ini"), encoding="utf-8")
-    return names["House"]["PrinterList"], names["House"]["SecondList"]
+    """The house model box and second list, as the product data names them."""
+    path = os.path.join(os.path.dirname(__file__), "..", "data", "product", "ModelNames.ini")
+    house = dict(next((items for name, items in read_sections(path) if name == "House"), []))
+    return [("_PrinterList", house.get("PrinterList", "")), ("_2_PrinterList", house.get("SecondList", ""))]
+
+
+def parse_base():
+    sections = []
+    for line in BASE.splitlines():
+        if line.startswith("["):
+            sections.append((line[1:-1], []))
+        elif "=" in line:
+            key, value = line.split("=", 1)
+            sections[-1][1].append((key, value))
+    return sections
 
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "lang")
-    printer_list, second_list = house_lists()
-    with open(os.path.join(out, "UtilityLanguage.ini"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(BASE.replace("{printer_list}", printer_list).replace("{second_list}", second_list))
+    base_path = os.path.join(out, "UtilityLanguage.ini")
+    base = read_sections(base_path)
+    for name, items in parse_base():
+        merge(base, name, items)
+    merge(base, "Global", house_lists())
+    write_sections(base_path, base)
     for index, lcid in enumerate(LCIDS):
-        with open(os.path.join(out, f"UtilityLanguage_{lcid}.ini"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(language_file(index, lcid))
+        path = os.path.join(out, f"UtilityLanguage_{lcid}.ini")
+        sections = read_sections(path)
+        merge(sections, lcid, generated_entries(index, lcid))
+        write_sections(path, sections)
 
 
 if __name__ == "__main__":

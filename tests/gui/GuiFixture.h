@@ -23,7 +23,8 @@
 inline QString BuiltBinFolder()
 {
     const QString fromCtest = qEnvironmentVariable("VEXEL_BIN_DIR");
-    return fromCtest.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : fromCtest;
+    return fromCtest.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
+                               : fromCtest;
 }
 
 class GuiFixture : public ::testing::Test
@@ -32,7 +33,8 @@ protected:
     void SetUp() override
     {
         const QDir bin(BuiltBinFolder());
-        for (const QString &name : bin.entryList({QStringLiteral("UtilityLanguage*.ini"), QStringLiteral("Option.ini")}))
+        for (const QString &name :
+             bin.entryList({QStringLiteral("UtilityLanguage*.ini"), QStringLiteral("Option.ini")}))
             ASSERT_TRUE(QFile::copy(bin.filePath(name), folder.program() + name)) << qPrintable(name);
         ClearLangFileCache();
         dialogs.setPresenter([this](const GuiDialogs::Request &r) {

@@ -9,19 +9,24 @@
 
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
+#include "model/FeatureTable.h"
+#include "model/HouseModels.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTcpServer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
-const QStringList ToolbarNames = {QStringLiteral("btnT_Config"), QStringLiteral("btnT_Fonts"),
-                                  QStringLiteral("btnT_Files"),  QStringLiteral("btnT_Test"),
-                                  QStringLiteral("btnT_CT"),     QStringLiteral("btnT_DFU"),
+const QStringList ToolbarNames = {QStringLiteral("btnT_Config"),      QStringLiteral("btnT_Fonts"),
+                                  QStringLiteral("btnT_Files"),       QStringLiteral("btnT_Test"),
+                                  QStringLiteral("btnT_CT"),          QStringLiteral("btnT_DFU"),
                                   QStringLiteral("btnT_DownFontLib"), QStringLiteral("btnT_System")};
 
 /// A port setting nobody listens on: every open fails at once.
@@ -112,8 +117,8 @@ TEST_F(MainWindowTest, FilesPageWithoutPrinterShowsTheOpenPortErrorOnceAndStillT
     EXPECT_FALSE(window->WaitingPanel()->isVisible());
     EXPECT_TRUE(window->Toolbar()->isEnabled());
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.first(), LangText(QStringLiteral("_MSG_Title_Error")) + QLatin1Char('|')
-                                 + LangText(QStringLiteral("_Err_OpenPort")));
+    EXPECT_EQ(shown.first(), LangText(QStringLiteral("_MSG_Title_Error")) + QLatin1Char('|') +
+                                 LangText(QStringLiteral("_Err_OpenPort")));
     EXPECT_FALSE(Cmd().PortIsOpen);
 }
 
@@ -136,7 +141,8 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
             int left = 0;
             int i = 0;
             for (const QString &name : ToolbarNames) {
-                QToolButton *b = window->PictureButton(QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")));
+                QToolButton *b = window->PictureButton(
+                    QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")));
                 EXPECT_EQ(b->x(), left) << qPrintable(b->objectName());
                 EXPECT_GE(b->width(), designed.at(i));
                 EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
@@ -147,13 +153,17 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
                 ++i;
             }
             const int rowEnd = left - 1;
-            EXPECT_EQ(window->width(), rowEnd > TfrmSetTool::DesignClientWidth ? rowEnd + 6 : TfrmSetTool::DesignClientWidth);
+            EXPECT_EQ(window->width(),
+                      rowEnd > TfrmSetTool::DesignClientWidth ? rowEnd + 6 : TfrmSetTool::DesignClientWidth);
         } else {
             for (const QString &name : ToolbarNames) {
                 QToolButton *b = window->ToolbarButton(name);
                 EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
                 EXPECT_LE(b->mapTo(window.get(), QPoint(b->width(), 0)).x(), window->width());
             }
+        }
+        for (QAbstractButton *b : window->Printer()->findChildren<QAbstractButton *>()) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
         }
         for (PagePanel *page : window->Pages()) {
             EXPECT_EQ(page->x(), window->Printer()->geometry().right() + 1);
@@ -205,13 +215,52 @@ TEST_F(MainWindowTest, ToolbarCaptionsLoseTheirFramingOnes)
         const QString caption = window->ToolbarButton(name)->text();
         EXPECT_FALSE(caption.contains(QLatin1Char('1'))) << qPrintable(name);
         EXPECT_EQ(caption, ToolbarCaption(framed));
-        EXPECT_EQ(window->PictureButton(QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")))->text(),
-                  caption.trimmed());
+        EXPECT_EQ(
+            window->PictureButton(QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")))
+                ->text(),
+            caption.trimmed());
     }
     // The configuration button's file value keeps blanks inside its ones.
     const QString config = LangText(QStringLiteral("btnT_Config"));
     EXPECT_TRUE(config.startsWith(QStringLiteral("1 "))) << qPrintable(config);
     EXPECT_TRUE(window->ToolbarButton(QStringLiteral("btnT_Config"))->text().startsWith(QLatin1Char(' ')));
+}
+
+TEST_F(MainWindowTest, ModelBoxStartsWithTheBrandListAndTellsTheFeatureTable)
+{
+    start();
+    QComboBox *models = window->Printer()->ComboBox5;
+    EXPECT_EQ(models->count(), HousePrinterList().size()) << "the house profile's list";
+    EXPECT_EQ(models->currentIndex(), 0);
+    EXPECT_EQ(window->ModelNames().defName, models->itemText(0));
+    QStringList changes;
+    QObject::connect(
+        window.get(), &TfrmSetTool::modelChanged, window.get(),
+        [&changes](const QString &def, const QString &bas) { changes << def + QLatin1Char('>') + bas; });
+    const int last = models->count() - 1;
+    models->setCurrentIndex(last);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(window->ModelNames().defName, models->itemText(last));
+    EXPECT_FALSE(window->ModelNames().basName.isEmpty());
+    EXPECT_EQ(FTNCurrentModel(), window->ModelNames().basName);
+}
+
+TEST_F(MainWindowTest, FactorySwitchOpensTheSerialFieldAndTheDebugQuestionComesOnce)
+{
+    folder.write(folder.markers() + QStringLiteral("dfile20190807083000.txt"), QString());
+    answer = 0; // Cancel
+    start({QStringLiteral("-Factory")});
+    EXPECT_EQ(shown.count(QStringLiteral("Warn|Enter DMode?")), 1);
+    EXPECT_FALSE(window->Printer()->txtNO->isReadOnly());
+    EXPECT_EQ(Cmd().ParamZone, 0);
+    EXPECT_EQ(CurrentLangID(), QStringLiteral("1033")) << "the system language, not the debug one";
+    window.reset();
+    context->Stop();
+    context.reset();
+    Cmd().ParamZone = 1;
+    shown.clear();
+    start();
+    EXPECT_TRUE(window->Printer()->txtNO->isReadOnly());
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 TEST(MessageWindow, ButtonsArePlacedAtEveryResize)
 {
@@ -66,7 +67,8 @@ TEST(GuiDialogs, AWorkerThreadWaitsForTheBoxOnTheGuiThread)
         return r.kind == GuiDialogs::Kind::Question ? 1 : 0;
     });
     bool answer = false;
-    std::unique_ptr<QThread> worker(QThread::create([&dialogs, &answer] { answer = dialogs.AskQuestion(QStringLiteral("?")); }));
+    std::unique_ptr<QThread> worker(
+        QThread::create([&dialogs, &answer] { answer = dialogs.AskQuestion(QStringLiteral("?")); }));
     worker->start();
     QTRY_VERIFY(worker->isFinished());
     EXPECT_TRUE(answer);

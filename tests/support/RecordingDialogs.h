@@ -12,7 +12,10 @@ public:
     bool answer = false;
     int topmostAsked = 0;
 
-    void ShowErrorBox(const QString &caption, const QString &text) override { shown << caption + QLatin1Char('|') + text; }
+    void ShowErrorBox(const QString &caption, const QString &text) override
+    {
+        shown << caption + QLatin1Char('|') + text;
+    }
     void ShowInfoBox(const QString &text) override { shown << QStringLiteral("info|") + text; }
     void ShowMessageWindow(const QString &text, int, int) override { shown << QStringLiteral("msg|") + text; }
     bool AskQuestion(const QString &text, int, int) override

@@ -18,11 +18,13 @@
 #include <atomic>
 #include <exception>
 
-namespace {
+namespace
+{
 std::atomic<AppContext *> current{nullptr};
 
-template <typename T> void freeStep(std::unique_ptr<T> &object, const char *name, const char *stamp,
-                                    QStringList &errors, const std::function<void(const QString &)> &trace)
+template <typename T>
+void freeStep(std::unique_ptr<T> &object, const char *name, const char *stamp, QStringList &errors,
+              const std::function<void(const QString &)> &trace)
 {
     if (!object)
         return;
@@ -133,7 +135,7 @@ QStringList AppContext::Stop()
     freeStep(m_globalCmdsVar, "TGlobalCmdsVar", "20200718_211401", errors, t);
     freeStep(m_globalVar, "TGlobalVar", "20200718_211401", errors, t);
     freeStep(m_globalFunc, "TGlobalFunc", "20200718_211401", errors, t);
-    freeStep(m_constVar, "TConstVar", "20200909_102701", errors, t);
+    freeStep(m_constVar, "TConstVar", "20200718_211401", errors, t);
     AppContext *self = this;
     current.compare_exchange_strong(self, nullptr);
     return errors;

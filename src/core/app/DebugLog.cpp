@@ -5,7 +5,8 @@
 #include <QLockFile>
 
 TDebugLog::TDebugLog(const QString &debugBaseFolder, Switch isOn)
-    : m_baseFolder(debugBaseFolder), m_isOn(std::move(isOn)), m_clock([] { return QDateTime::currentDateTime(); })
+    : m_baseFolder(debugBaseFolder), m_isOn(std::move(isOn)),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
 
@@ -18,12 +19,14 @@ QString TDebugLog::folder() const
 
 QString TDebugLog::fileFor(const QDateTime &when) const
 {
-    return folder() + QStringLiteral("logfile") + when.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    return folder() + QStringLiteral("logfile") + when.toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral(".log");
 }
 
 QString TDebugLog::LineFor(const QDateTime &when, const QString &text)
 {
-    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char(':') + text + QStringLiteral("\r\n");
+    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char(':') + text +
+           QStringLiteral("\r\n");
 }
 
 bool TDebugLog::WriteLine(const QString &text)

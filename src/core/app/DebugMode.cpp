@@ -8,8 +8,8 @@ QString DefaultDebugMarkerFolder()
 {
     QString folder = qEnvironmentVariable("VEXEL_DEBUG_DIR");
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                 + QStringLiteral("/vexel/xx20190807083000");
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 QStringLiteral("/vexel/xx20190807083000");
     folder = QDir::cleanPath(folder);
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
@@ -21,9 +21,15 @@ TDebugMode::TDebugMode(const DebugMarkers &markers, const std::function<bool()> 
         m_answer = enter && enter();
 }
 
-bool TDebugMode::MarkerExists() const { return QFileInfo::exists(m_markers.markerFile()); }
+bool TDebugMode::MarkerExists() const
+{
+    return QFileInfo::exists(m_markers.markerFile());
+}
 
-bool TDebugMode::RealMarkerExists() const { return QFileInfo::exists(m_markers.realMarkerFile()); }
+bool TDebugMode::RealMarkerExists() const
+{
+    return QFileInfo::exists(m_markers.realMarkerFile());
+}
 
 bool TDebugMode::IsOn() const
 {

@@ -5,16 +5,29 @@
 
 #include <QString>
 
-namespace ErrTag {
+namespace ErrTag
+{
 
 /// "(ERRNO:" stamp ")": appended to a message shown to the user.
-inline QString Shown(const char *stamp) { return QStringLiteral("(ERRNO:") + QLatin1String(stamp) + QLatin1Char(')'); }
+inline QString Shown(const char *stamp)
+{
+    return QStringLiteral("(ERRNO:") + QLatin1String(stamp) + QLatin1Char(')');
+}
 /// ",ERRNO:" stamp: appended to a debug-log line.
-inline QString LogSuffix(const char *stamp) { return QStringLiteral(",ERRNO:") + QLatin1String(stamp); }
+inline QString LogSuffix(const char *stamp)
+{
+    return QStringLiteral(",ERRNO:") + QLatin1String(stamp);
+}
 /// "ERRNO:" stamp ",": put before the message of an error that is raised again.
-inline QString Rethrown(const char *stamp) { return QStringLiteral("ERRNO:") + QLatin1String(stamp) + QLatin1Char(','); }
+inline QString Rethrown(const char *stamp)
+{
+    return QStringLiteral("ERRNO:") + QLatin1String(stamp) + QLatin1Char(',');
+}
 /// "ERRNO:" stamp ",Msg:": put before an error message in a report.
-inline QString Report(const char *stamp) { return QStringLiteral("ERRNO:") + QLatin1String(stamp) + QStringLiteral(",Msg:"); }
+inline QString Report(const char *stamp)
+{
+    return QStringLiteral("ERRNO:") + QLatin1String(stamp) + QStringLiteral(",Msg:");
+}
 
 } // namespace ErrTag
 

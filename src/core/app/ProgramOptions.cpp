@@ -5,12 +5,14 @@
 
 #include <QFileInfo>
 
-ProgramOptions ReadProgramOptions(const QString &programFolder, const std::function<void(const QString &)> &errorBox)
+ProgramOptions ReadProgramOptions(const QString &programFolder,
+                                  const std::function<void(const QString &)> &errorBox)
 {
     const QString path = programFolder + QLatin1String(OptionFileName);
     ProgramOptions options;
     if (!QFileInfo::exists(path)) {
-        const QString text = QStringLiteral("File ") + path + QStringLiteral(" Not File") + ErrTag::Shown("20191220_152701");
+        const QString text =
+            QStringLiteral("File ") + path + QStringLiteral(" Not File") + ErrTag::Shown("20191220_152701");
         if (errorBox) {
             errorBox(text); // "ToolType"
             errorBox(text); // "OemCo"

@@ -15,4 +15,5 @@ inline constexpr const char *OptionFileName = "Option.ini";
 
 /// Reads both keys. A missing file calls `errorBox` once per key read with
 /// "File <path> Not File(ERRNO:20191220_152701)" and leaves both values empty.
-ProgramOptions ReadProgramOptions(const QString &programFolder, const std::function<void(const QString &)> &errorBox);
+ProgramOptions ReadProgramOptions(const QString &programFolder,
+                                  const std::function<void(const QString &)> &errorBox);

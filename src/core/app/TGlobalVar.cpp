@@ -6,7 +6,8 @@
 
 #include <QDateTime>
 
-namespace {
+namespace
+{
 DebugMarkers markersFor(const GlobalVarSettings &s)
 {
     DebugMarkers m = s.markers;
@@ -16,7 +17,8 @@ DebugMarkers markersFor(const GlobalVarSettings &s)
 } // namespace
 
 TGlobalVar::TGlobalVar(const GlobalVarSettings &settings)
-    : ProgramFolder(settings.programFolder), m_settings(settings), m_debug(markersFor(settings), settings.askDebugMode),
+    : ProgramFolder(settings.programFolder), m_settings(settings),
+      m_debug(markersFor(settings), settings.askDebugMode),
       m_log(m_debug.Markers().debugBaseFolder(), [this] { return m_debug.IsOn(); })
 {
     LocalAppData = settings.localAppData;
@@ -25,8 +27,8 @@ TGlobalVar::TGlobalVar(const GlobalVarSettings &settings)
     CbtPngPath = ProgramFolder + QStringLiteral("CBT.png");
     FactoryMode = settings.factoryMode;
 
-    m_log.WriteLine(QStringLiteral("运行时间:")
-                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss-zzz")));
+    m_log.WriteLine(QStringLiteral("运行时间:") +
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss-zzz")));
 
     ProgramOptions options = ReadProgramOptions(ProgramFolder, settings.errorBox);
     if (DebugMode() && settings.chooseConfig) {

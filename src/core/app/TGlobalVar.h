@@ -14,9 +14,9 @@
 #include <memory>
 
 struct GlobalVarSettings {
-    QString programFolder;      // with trailing separator
-    DebugMarkers markers;       // programFolder is filled in from above
-    QString localAppData;       // base of the user data folder, with trailing separator
+    QString programFolder; // with trailing separator
+    DebugMarkers markers;  // programFolder is filled in from above
+    QString localAppData;  // base of the user data folder, with trailing separator
     bool factoryMode = false;
     /// "Enter DMode?"; asked only when the marker file exists.
     std::function<bool()> askDebugMode;

@@ -4,7 +4,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 struct LocaleCode {
     QLocale::Language language;
     QLocale::Territory territory; // AnyTerritory: every other territory of the language
@@ -13,26 +14,16 @@ struct LocaleCode {
 
 // The first row of a language whose territory matches wins; the AnyTerritory row ends it.
 constexpr std::array<LocaleCode, 20> localeCodes = {{
-    {QLocale::Chinese, QLocale::China, 2052},
-    {QLocale::Chinese, QLocale::Taiwan, 1028},
-    {QLocale::Chinese, QLocale::HongKong, 3076},
-    {QLocale::Chinese, QLocale::Macao, 5124},
-    {QLocale::Chinese, QLocale::Singapore, 4100},
-    {QLocale::Chinese, QLocale::AnyTerritory, 2052},
-    {QLocale::English, QLocale::UnitedKingdom, 2057},
-    {QLocale::English, QLocale::AnyTerritory, 1033},
-    {QLocale::Spanish, QLocale::Mexico, 2058},
-    {QLocale::Spanish, QLocale::Argentina, 11274},
-    {QLocale::Spanish, QLocale::AnyTerritory, 3082},
-    {QLocale::French, QLocale::AnyTerritory, 1036},
-    {QLocale::Japanese, QLocale::AnyTerritory, 1041},
-    {QLocale::Russian, QLocale::AnyTerritory, 1049},
-    {QLocale::Portuguese, QLocale::Portugal, 2070},
-    {QLocale::Portuguese, QLocale::AnyTerritory, 1046},
-    {QLocale::German, QLocale::AnyTerritory, 1031},
-    {QLocale::Italian, QLocale::AnyTerritory, 1040},
-    {QLocale::Korean, QLocale::AnyTerritory, 1042},
-    {QLocale::Dutch, QLocale::AnyTerritory, 1043},
+    {QLocale::Chinese, QLocale::China, 2052},         {QLocale::Chinese, QLocale::Taiwan, 1028},
+    {QLocale::Chinese, QLocale::HongKong, 3076},      {QLocale::Chinese, QLocale::Macao, 5124},
+    {QLocale::Chinese, QLocale::Singapore, 4100},     {QLocale::Chinese, QLocale::AnyTerritory, 2052},
+    {QLocale::English, QLocale::UnitedKingdom, 2057}, {QLocale::English, QLocale::AnyTerritory, 1033},
+    {QLocale::Spanish, QLocale::Mexico, 2058},        {QLocale::Spanish, QLocale::Argentina, 11274},
+    {QLocale::Spanish, QLocale::AnyTerritory, 3082},  {QLocale::French, QLocale::AnyTerritory, 1036},
+    {QLocale::Japanese, QLocale::AnyTerritory, 1041}, {QLocale::Russian, QLocale::AnyTerritory, 1049},
+    {QLocale::Portuguese, QLocale::Portugal, 2070},   {QLocale::Portuguese, QLocale::AnyTerritory, 1046},
+    {QLocale::German, QLocale::AnyTerritory, 1031},   {QLocale::Italian, QLocale::AnyTerritory, 1040},
+    {QLocale::Korean, QLocale::AnyTerritory, 1042},   {QLocale::Dutch, QLocale::AnyTerritory, 1043},
 }};
 
 QLocale localeOf(int code)
@@ -77,8 +68,8 @@ int MapSystemLangCode(int code)
 int LocaleToLCID(const QLocale &locale)
 {
     for (const LocaleCode &c : localeCodes) {
-        if (c.language == locale.language()
-            && (c.territory == QLocale::AnyTerritory || c.territory == locale.territory()))
+        if (c.language == locale.language() &&
+            (c.territory == QLocale::AnyTerritory || c.territory == locale.territory()))
             return c.lcid;
     }
     return 0;

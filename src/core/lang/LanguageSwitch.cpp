@@ -24,6 +24,7 @@ bool LanguageBoxState::Choose(int index, TConstLangV &store, const QString &prog
         hooks.applyTexts();
     if (hooks.reloadCommonTexts)
         hooks.reloadCommonTexts();
-    IniStore(programFolder + QStringLiteral("Utility.ini")).writeText(QStringLiteral("Utility"), QStringLiteral("LanguageID"), id);
+    IniStore(programFolder + QStringLiteral("Utility.ini"))
+        .writeText(QStringLiteral("Utility"), QStringLiteral("LanguageID"), id);
     return true;
 }

@@ -21,7 +21,8 @@ TConstLangV::TConstLangV(const ConstLangSettings &settings) : m_settings(setting
     static const char *const names[] = {"Lang_Word_CN", "Lang_Word_EN", "Lang_Word_TW", "Lang_Word_Fy",
                                         "Lang_Word_ES", "Lang_Word_RU", "Lang_Word_JP", "Lang_Word_PT"};
     for (const char *key : names)
-        m_langNames.insert(QLatin1String(key), ReadLangText(m_baseFileName, QStringLiteral("Global"), QLatin1String(key)));
+        m_langNames.insert(QLatin1String(key),
+                           ReadLangText(m_baseFileName, QStringLiteral("Global"), QLatin1String(key)));
     SyncLangLib();
 }
 
@@ -44,9 +45,10 @@ void TConstLangV::GetLangIDAndName(QString &id, QString &name)
         in.cmdLineID = GetCmdLineLangID();
         in.systemCode = m_settings.systemCode;
         in.debugMode = m_settings.debugMode;
-        in.defaultID = ReadLangText(m_baseFileName, QStringLiteral("LanguageCollect"), QStringLiteral("DefaultLanguageID"));
-        in.defaultName =
-            ReadLangText(m_baseFileName, QStringLiteral("LanguageCollect"), QStringLiteral("DefaultLanguageName"));
+        in.defaultID = ReadLangText(m_baseFileName, QStringLiteral("LanguageCollect"),
+                                    QStringLiteral("DefaultLanguageID"));
+        in.defaultName = ReadLangText(m_baseFileName, QStringLiteral("LanguageCollect"),
+                                      QStringLiteral("DefaultLanguageName"));
         const LangChoice choice = ChooseLanguage(in);
         m_chosenID = choice.id;
         m_chosenName = choice.name;
@@ -76,7 +78,8 @@ QString TConstLangV::ReadLangTextCur(const QString &key) const
     return ReadLangText(m_baseFileName, m_langID, key);
 }
 
-QString TConstLangV::ReadLangTextLib(const QString &fileName, const QString &section, const QString &key) const
+QString TConstLangV::ReadLangTextLib(const QString &fileName, const QString &section,
+                                     const QString &key) const
 {
     return ReadLangText(fileName, section, key);
 }
@@ -85,7 +88,8 @@ void TConstLangV::LoadTexts()
 {
     m_texts.clear();
     for (const QString &key : TextStoreKeys()) {
-        const bool viaLibrary = key.startsWith(QLatin1String("Lang_All_")) || key.startsWith(QLatin1String("Lang_Vexel_"));
+        const bool viaLibrary =
+            key.startsWith(QLatin1String("Lang_All_")) || key.startsWith(QLatin1String("Lang_Vexel_"));
         QString text = viaLibrary ? ReadLangTextLib(m_baseFileName, m_langID, key) : ReadLangTextCur(key);
         if (key == QLatin1String("Lang_Word_Space")) {
             text.remove(QLatin1Char('1')); // the file frames blanks with ones so the reader keeps them

@@ -4,7 +4,8 @@
 
 #include <QDir>
 
-namespace {
+namespace
+{
 const QString Section = QStringLiteral("Profile");
 }
 
@@ -14,7 +15,8 @@ OemBrandFile ReadOemBrandFile(const QString &path)
     OemBrandFile file;
     file.path = path;
     file.toolType = ini.value(Section, QStringLiteral("ToolType"));
-    const QStringList keys = ini.value(Section, QStringLiteral("CompanyKeys")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList keys =
+        ini.value(Section, QStringLiteral("CompanyKeys")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &k : keys)
         file.companyKeys.append(k.trimmed());
     return file;
@@ -82,8 +84,9 @@ void TOemDataProfile::readFields(const EmbeddedIni &ini)
     number("AboutButton", AboutButton);
     number("MainWindowKind", MainWindowKind);
     static const char *const overrideKeys[OverrideCount][2] = {
-        {"AboutNameMode", "AboutNameText"}, {"AppTitleMode", "AppTitleText"}, {"AboutLegalMode", "AboutLegalText"},
-        {"AboutWebMode", "AboutWebText"},   {"AboutMailMode", "AboutMailText"}, {"Spare1Mode", "Spare1Text"},
+        {"AboutNameMode", "AboutNameText"},   {"AppTitleMode", "AppTitleText"},
+        {"AboutLegalMode", "AboutLegalText"}, {"AboutWebMode", "AboutWebText"},
+        {"AboutMailMode", "AboutMailText"},   {"Spare1Mode", "Spare1Text"},
         {"Spare2Mode", "Spare2Text"}};
     for (int i = 0; i < OverrideCount; ++i) {
         number(overrideKeys[i][0], Overrides[size_t(i)].Mode);

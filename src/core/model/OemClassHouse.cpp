@@ -1,11 +1,11 @@
 #include "model/OemClassHouse.h"
 
-#include "model/HouseModels.h"
-
 #include "app/EmbeddedIni.h"
 #include "lang/LangFile.h"
+#include "model/HouseModels.h"
 
-namespace {
+namespace
+{
 const EmbeddedIni &houseData()
 {
     static const EmbeddedIni ini(QStringLiteral(":/product/OemHouse.ini"));
@@ -26,15 +26,15 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     PrinterListUse = 1;
     PrinterListValid = 1;
     PrinterListCheck = 0;
-    // The house builds offer every house model unless their profile names a list of its own.
-    PrinterList = data.value(dataSection, QStringLiteral("PrinterList"), HousePrinterListText());
+    PrinterList = HousePrinterListText();
 
     LangNamesCheck = 0;
     LangNamesUse = 1;
     // Developers see which entry is which language whatever the file calls them.
     const bool notes = env.debugMode;
     const auto name = [notes](const char *key, const char *note) {
-        return globalText(key) + (notes ? QStringLiteral("(备注:") + QString::fromUtf8(note) + QLatin1Char(')') : QString());
+        return globalText(key) +
+               (notes ? QStringLiteral("(备注:") + QString::fromUtf8(note) + QLatin1Char(')') : QString());
     };
     QStringList names = {name("Lang_Word_CN", "简体中文"), name("Lang_Word_TW", "繁体中文"),
                          name("Lang_Word_EN", "English"), name("Lang_Word_ES", "西班牙语"),
@@ -46,7 +46,7 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
     LangIDs = QStringLiteral("2052,1028,1033,1034,1049");
 
     SecondListUse = 1;
-    SecondList = data.value(dataSection, QStringLiteral("SecondList"), HouseSecondList());
+    SecondList = HouseSecondList();
     VersionUse = 1;
     Version = QStringLiteral("V1.0.0.26");
     AboutPanelUse = 1;

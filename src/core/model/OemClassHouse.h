@@ -1,7 +1,8 @@
 #pragma once
 // The maker's own profiles: TVexelVexel ("Vexel", "Vexel_Vexel") and its variant
-// TVexelFactoryIsNVexel ("Vexel", "Vexel_FactoryIsN_Vexel"). Their model lists and
-// product folders are product data (data/product/OemHouse.ini).
+// TVexelFactoryIsNVexel ("Vexel", "Vexel_FactoryIsN_Vexel"). They offer the house
+// models (data/product/HouseModels.ini); their product folders are product data
+// (data/product/OemHouse.ini).
 
 #include "model/OemClass.h"
 
@@ -20,5 +21,8 @@ private:
 class TVexelFactoryIsNVexel : public TVexelVexel
 {
 public:
-    explicit TVexelFactoryIsNVexel(const OemEnv &env) : TVexelVexel(env, QStringLiteral("Vexel_FactoryIsN_Vexel")) {}
+    explicit TVexelFactoryIsNVexel(const OemEnv &env)
+        : TVexelVexel(env, QStringLiteral("Vexel_FactoryIsN_Vexel"))
+    {
+    }
 };

@@ -3,7 +3,8 @@
 #include "model/OemClassData.h"
 #include "model/OemClassHouse.h"
 
-std::unique_ptr<TOemClass> CreateProfile(const QString &toolType, const QString &companyKey, const OemEnv &env)
+std::unique_ptr<TOemClass> CreateProfile(const QString &toolType, const QString &companyKey,
+                                         const OemEnv &env)
 {
     if (toolType == HouseToolType) {
         if (companyKey == QLatin1String("Vexel_Vexel"))

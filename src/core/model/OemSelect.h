@@ -10,7 +10,8 @@ inline const QString HouseToolType = QStringLiteral("Vexel");
 
 /// The profile for a pair: the first match of the profile table (the house profiles,
 /// then the brand files), compared exactly; no match gives the neutral TOemClass.
-std::unique_ptr<TOemClass> CreateProfile(const QString &toolType, const QString &companyKey, const OemEnv &env);
+std::unique_ptr<TOemClass> CreateProfile(const QString &toolType, const QString &companyKey,
+                                         const OemEnv &env);
 
 /// Creates the profile in `slot` once per run (a later call changes nothing), stores
 /// the pair in it and runs InitProfile. Returns the profile in `slot`.

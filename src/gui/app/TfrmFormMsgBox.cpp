@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeight, int minWidth, QWidget *parent)
+TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeight, int minWidth,
+                               QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFormMsgBox"));
@@ -45,9 +46,12 @@ TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeig
         move(screen->availableGeometry().center() - rect().center());
 }
 
-int TfrmFormMsgBox::Show(const QString &text, bool withCancel, int minHeight, int minWidth, QWidget *parent)
+int TfrmFormMsgBox::Show(const QString &text, bool withCancel, int minHeight, int minWidth, QWidget *parent,
+                         const QString &caption)
 {
     TfrmFormMsgBox box(text, withCancel, minHeight, minWidth, parent);
+    if (!caption.isEmpty())
+        box.setWindowTitle(caption);
     return box.exec() == QDialog::Accepted ? 1 : 0;
 }
 

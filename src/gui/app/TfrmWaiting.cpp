@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QScreen>
 
-TfrmWaiting::TfrmWaiting(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+TfrmWaiting::TfrmWaiting(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmWaiting"));
     m_label = new QLabel(this);

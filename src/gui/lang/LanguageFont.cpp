@@ -20,7 +20,8 @@ LanguageFontTexts LanguageFontTexts::Current()
             LangText(QStringLiteral("_FontCharset"))};
 }
 
-namespace {
+namespace
+{
 QFont withLanguage(QFont font, const LanguageFontTexts &texts)
 {
     if (!texts.name.isEmpty())
@@ -36,10 +37,12 @@ bool takesLanguageFont(QWidget *w)
 {
     if (w->objectName() == QLatin1String("lblUnit"))
         return false;
-    return qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractItemView *>(w)
-           || qobject_cast<QGroupBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QTabWidget *>(w)
-           || qobject_cast<QComboBox *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
-           || qstrcmp(w->metaObject()->className(), "QFrame") == 0 || qstrcmp(w->metaObject()->className(), "QWidget") == 0;
+    return qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+           qobject_cast<QAbstractItemView *>(w) || qobject_cast<QGroupBox *>(w) ||
+           qobject_cast<QLineEdit *>(w) || qobject_cast<QTabWidget *>(w) || qobject_cast<QComboBox *>(w) ||
+           qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+           qstrcmp(w->metaObject()->className(), "QFrame") == 0 ||
+           qstrcmp(w->metaObject()->className(), "QWidget") == 0;
 }
 } // namespace
 

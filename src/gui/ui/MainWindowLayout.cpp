@@ -39,8 +39,9 @@ void TfrmSetTool::LayoutMainWindow()
         const QList<int> widths = PictureRowWidths(lcid);
         int left = 0;
         int rowHeight = 0;
-        static const char *const names[] = {"btnT2_Config", "btnT2_Fonts", "btnT2_Files",       "btnT2_Test",
-                                            "btnT2_CT",     "btnT2_DFU",   "btnT2_DownFontLib", "btnT2_System"};
+        static const char *const names[] = {"btnT2_Config",      "btnT2_Fonts", "btnT2_Files",
+                                            "btnT2_Test",        "btnT2_CT",    "btnT2_DFU",
+                                            "btnT2_DownFontLib", "btnT2_System"};
         for (int i = 0; i < 8; ++i) {
             QToolButton *b = m_pictureButtons.value(QLatin1String(names[i]));
             if (!b || b->isHidden())
@@ -51,12 +52,14 @@ void TfrmSetTool::LayoutMainWindow()
             left += w + 1;
         }
         const int rowRight = left > 0 ? left - 1 : 0;
-        m_pnlUtility->setGeometry(0, 0, qMax(rowRight, DesignClientWidth), qMin(rowHeight, PrinterPanelTop - 2));
+        m_pnlUtility->setGeometry(0, 0, qMax(rowRight, DesignClientWidth),
+                                  qMin(rowHeight, PrinterPanelTop - 2));
         if (rowRight > clientWidth)
             clientWidth = rowRight + 6;
     } else {
         const int toolbarWidth = m_tlbUtility->sizeHint().width();
-        m_tlbUtility->setGeometry(0, 0, qMax(toolbarWidth, DesignClientWidth), qMin(m_tlbUtility->sizeHint().height(), PrinterPanelTop - 2));
+        m_tlbUtility->setGeometry(0, 0, qMax(toolbarWidth, DesignClientWidth),
+                                  qMin(m_tlbUtility->sizeHint().height(), PrinterPanelTop - 2));
         clientWidth = qMax(clientWidth, toolbarWidth + 6);
     }
 

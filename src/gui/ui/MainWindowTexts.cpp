@@ -15,6 +15,7 @@
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
+#include "model/ModelBox.h"
 #include "model/OemRules.h"
 #include "protocol/CommandLayer.h"
 
@@ -27,7 +28,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 QString globalText(const char *key)
 {
     return LangFileText(QLatin1String(BaseLangFileName), QStringLiteral("Global"), QLatin1String(key));
@@ -60,11 +62,14 @@ void TfrmSetTool::ApplyMainWindowTexts()
 
     // 1. Version and caption by the brand's caption style.
     const QString version = oem ? OemVersion(*oem, globalText("_Version")) : globalText("_Version");
-    const CaptionTexts captionTexts{LangText(QStringLiteral("Caption")), LangText(QStringLiteral("Lang_All_00210171_12")),
+    const CaptionTexts captionTexts{LangText(QStringLiteral("Caption")),
+                                    LangText(QStringLiteral("Lang_All_00210171_12")),
                                     LangText(QStringLiteral("Lang_CaptionPartComp"))};
-    QString caption = oem ? OemMainCaption(*oem, captionTexts, version) : captionTexts.caption + QStringLiteral("  ") + version;
+    QString caption = oem ? OemMainCaption(*oem, captionTexts, version)
+                          : captionTexts.caption + QStringLiteral("  ") + version;
     if (debug && oem)
-        caption += QStringLiteral(" (") + oem->ToolType + QLatin1Char(' ') + oem->CompanyKey + QLatin1Char(')');
+        caption +=
+            QStringLiteral(" (") + oem->ToolType + QLatin1Char(' ') + oem->CompanyKey + QLatin1Char(')');
     setWindowTitle(caption);
 
     // 3. Toolbar captions: the file frames their blanks with ones.
@@ -79,7 +84,8 @@ void TfrmSetTool::ApplyMainWindowTexts()
 
     // 4, 5. The language box: names, then the LCIDs behind them.
     QComboBox *languages = m_printer->cbbLanguageList;
-    const QString cnName = ConstLangV() ? ConstLangV()->LanguageName(QStringLiteral("Lang_Word_CN")) : globalText("Lang_Word_CN");
+    const QString cnName = ConstLangV() ? ConstLangV()->LanguageName(QStringLiteral("Lang_Word_CN"))
+                                        : globalText("Lang_Word_CN");
     const QString fileNames = LangText(QStringLiteral("cbbLanguageList"));
     const QString names = oem ? OemLanguageNames(*oem, fileNames, cnName, noticeBox(m_dialogs))
                               : (fileNames.isEmpty() ? cnName : fileNames);
@@ -99,7 +105,8 @@ void TfrmSetTool::ApplyMainWindowTexts()
 
     // 10. Company text, about panel texts.
     m_lblCI->setText(QStringLiteral("        ") + LangText(QStringLiteral("lblCI")));
-    m_lblAboutName->setText(oem ? OemOverride(*oem, TOemClass::AboutName, globalText("AboutName")) : globalText("AboutName"));
+    m_lblAboutName->setText(oem ? OemOverride(*oem, TOemClass::AboutName, globalText("AboutName"))
+                                : globalText("AboutName"));
     m_lblAboutVersion->setText(version);
 
     // 12. The model box is filled at the first application only.
@@ -133,14 +140,12 @@ void TfrmSetTool::ApplyMainWindowTexts()
     // 16. Model preselection: the model chosen before, else the first; then the
     // change handler runs as if the user had chosen it.
     QComboBox *models = m_printer->ComboBox5;
-    if (models->currentIndex() < 0 && models->count() > 0)
-        models->setCurrentIndex(0);
+    ModelBox box = modelBox();
+    InitialModelSelection(box, GlobalVar() && GlobalVar()->DebugMode(), QString(), QString(), -1);
+    models->setCurrentIndex(box.itemIndex);
     m_applyingTexts = false;
-    if (models->currentIndex() >= 0) {
-        m_lastModel = models->currentText();
-        applyModelFrameRules(m_lastModel);
-        emit modelChanged(m_lastModel);
-    }
+    if (models->currentIndex() >= 0)
+        ComboBox5Change();
 }
 
 void TfrmSetTool::applyBrand()

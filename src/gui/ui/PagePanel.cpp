@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QString storeText(const char *key)
 {
     return ConstLangV() ? ConstLangV()->Text(QLatin1String(key)) : LangText(QLatin1String(key));
@@ -32,7 +33,8 @@ PagePanel::PagePanel(const QString &objectName, const QString &titleKey, QWidget
     m_notice = new QFrame(this);
     m_notice->setObjectName(QStringLiteral("pnlNotConnected"));
     m_notice->setFrameShape(QFrame::StyledPanel);
-    m_notice->setStyleSheet(QStringLiteral("#pnlNotConnected { background: #fff6df; border: 1px solid #d9b44a; }"));
+    m_notice->setStyleSheet(
+        QStringLiteral("#pnlNotConnected { background: #fff6df; border: 1px solid #d9b44a; }"));
     m_noticeTitle = new QLabel(m_notice);
     m_noticeTitle->setObjectName(QStringLiteral("lblNotConnected"));
     QFont bold = m_noticeTitle->font();

@@ -32,8 +32,8 @@ void TfrmSetTool::placePage(QWidget *page)
 {
     if (!page)
         return;
-    page->setGeometry(m_printer->geometry().right() + 1, m_printer->y(), width() - (m_printer->geometry().right() + 1),
-                      m_printer->height());
+    page->setGeometry(m_printer->geometry().right() + 1, m_printer->y(),
+                      width() - (m_printer->geometry().right() + 1), m_printer->height());
     for (PagePanel *p : std::as_const(m_pages))
         p->setVisible(p == page);
     page->raise();
@@ -49,11 +49,13 @@ void TfrmSetTool::showWaitingPanel(bool show)
         m_pnlWaiting->hide();
         return;
     }
-    m_pnlWaiting->setText(ConstLangV() ? ConstLangV()->Text(QStringLiteral("Lang_Word_WaitReadPrtBasicInfo")) : QString());
+    m_pnlWaiting->setText(ConstLangV() ? ConstLangV()->Text(QStringLiteral("Lang_Word_WaitReadPrtBasicInfo"))
+                                       : QString());
     const int w = qMax(430, m_pnlWaiting->sizeHint().width() + 24);
     const int h = qMax(41, m_pnlWaiting->sizeHint().height() + 16);
     const int pageLeft = m_printer->geometry().right() + 1;
-    m_pnlWaiting->setGeometry(pageLeft + (width() - pageLeft - w) / 2, m_printer->y() + (m_printer->height() - h) / 2, w, h);
+    m_pnlWaiting->setGeometry(pageLeft + (width() - pageLeft - w) / 2,
+                              m_printer->y() + (m_printer->height() - h) / 2, w, h);
     m_pnlWaiting->show();
     m_pnlWaiting->raise();
 }
@@ -73,7 +75,7 @@ void TfrmSetTool::runWithPort(const std::function<void()> &afterClose)
             }
         },
         this, afterClose);
-    if (!started)
+    if (!started && afterClose)
         afterClose();
 }
 
@@ -94,11 +96,11 @@ void TfrmSetTool::TBClick(QAbstractButton *sender)
         show("pnlCT");
     } else if (key == QLatin1String("btnT_System")) {
         show("pnlSystem");
-        if (InModelList(m_printer->ComboBox5->currentText(), ModelGroupList(QStringLiteral("ModelGroupSysParaTop"))))
+        if (InModelList(m_modelNames.basName, ModelGroupList(QStringLiteral("ModelGroupSysParaTop"))))
             m_btnSysPara->move(m_btnSysPara->x(), 80);
-    } else if (key == QLatin1String("btnT_Files") || key == QLatin1String("btnT_Fonts")
-               || key == QLatin1String("btnT_DFU")) {
-        const char *panel = key == QLatin1String("btnT_Files") ? "pnlFiles"
+    } else if (key == QLatin1String("btnT_Files") || key == QLatin1String("btnT_Fonts") ||
+               key == QLatin1String("btnT_DFU")) {
+        const char *panel = key == QLatin1String("btnT_Files")   ? "pnlFiles"
                             : key == QLatin1String("btnT_Fonts") ? "pnlFont"
                                                                  : "pnlDFU";
         // The pressed state follows at once, so a second click finds the switch under way.

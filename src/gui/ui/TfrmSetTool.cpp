@@ -15,6 +15,7 @@
 #include "model/ModelGroups.h"
 #include "protocol/CommandLayer.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,9 +29,9 @@
 #include <QVBoxLayout>
 
 struct TfrmSetTool::PageDef {
-    const char *key;      // toolbar button and language key: "btnT_Config"
-    const char *picture;  // picture button: "btnT2_Config"
-    const char *panel;    // page panel, empty for the font-library window
+    const char *key;     // toolbar button and language key: "btnT_Config"
+    const char *picture; // picture button: "btnT2_Config"
+    const char *panel;   // page panel, empty for the font-library window
     QStyle::StandardPixmap icon;
 };
 
@@ -41,9 +42,9 @@ const QList<TfrmSetTool::PageDef> &TfrmSetTool::PageDefs()
         {"btnT_Fonts", "btnT2_Fonts", "pnlFont", QStyle::SP_FileDialogContentsView},
         {"btnT_Files", "btnT2_Files", "pnlFiles", QStyle::SP_DirIcon},
         {"btnT_Test", "btnT2_Test", "pnlTest", QStyle::SP_DialogApplyButton},
-        {"btnT_CT", "btnT2_CT", "pnlCT", QStyle::SP_ComputerIcon},
+        {"btnT_CT", "btnT2_CT", "pnlCT", QStyle::SP_FileDialogListView},
         {"btnT_DFU", "btnT2_DFU", "pnlDFU", QStyle::SP_ArrowUp},
-        {"btnT_DownFontLib", "btnT2_DownFontLib", "", QStyle::SP_DriveHDIcon},
+        {"btnT_DownFontLib", "btnT2_DownFontLib", "", QStyle::SP_DialogSaveButton},
         {"btnT_System", "btnT2_System", "pnlSystem", QStyle::SP_FileDialogInfoView},
     };
     return defs;
@@ -62,6 +63,18 @@ TfrmSetTool::~TfrmSetTool()
     m_pageTimer.stop();
     if (Cmd().Messages == m_dialogs)
         Cmd().Messages = nullptr;
+}
+
+void TfrmSetTool::closeEvent(QCloseEvent *event)
+{
+    // An exchange under way may still wait for a box on this thread: the window closes
+    // when it has ended, so the printer thread is never stopped in the middle of it.
+    if (m_jobs.Busy()) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TfrmSetTool::FormCreate()
@@ -90,6 +103,8 @@ void TfrmSetTool::FormCreate()
         m_tlbUtility->setEnabled(!busy);
         m_pnlUtility->setEnabled(!busy);
         m_printer->setEnabled(!busy);
+        if (!busy && m_closeRequested)
+            close();
     });
     applyFactoryMode();
 
@@ -98,8 +113,8 @@ void TfrmSetTool::FormCreate()
         const int created = PrinterCreator(&Cmd().Handle, QString::fromLatin1(TransportModelId));
         if (created != TransportOk && m_dialogs)
             m_dialogs->ShowErrorBox(LangText(QStringLiteral("_MSG_Title_Error")),
-                                    LangText(QStringLiteral("_Err_CreatePrinter")) + QLatin1Char(':')
-                                        + QString::number(created));
+                                    LangText(QStringLiteral("_Err_CreatePrinter")) + QLatin1Char(':') +
+                                        QString::number(created));
     }
     if (!m_args.virtualPrinter.isEmpty()) {
         // The connection frame takes this over; until then it is the network setting in use.
@@ -230,12 +245,8 @@ void TfrmSetTool::connectPrinterPanel()
         m_printer->UpdatePortButton();
     });
     connect(m_printer->ComboBox5, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_applyingTexts)
-            return; // the texts' last step runs the change once, as if the user chose
-        const QString model = m_printer->ComboBox5->currentText();
-        m_lastModel = model;
-        applyModelFrameRules(model);
-        emit modelChanged(model);
+        if (!m_applyingTexts) // the texts' last step runs the change once, as if the user chose
+            ComboBox5Change();
     });
     connect(m_printer->cbbLanguageList, &QComboBox::activated, this, &TfrmSetTool::languageBoxChanged);
 }
@@ -272,12 +283,31 @@ void TfrmSetTool::applyFactoryMode()
     m_printer->txtNO->setReadOnly(!factory);
 }
 
+ModelBox TfrmSetTool::modelBox() const
+{
+    ModelBox box;
+    for (int i = 0; i < m_printer->ComboBox5->count(); ++i)
+        box.items.append(m_printer->ComboBox5->itemText(i));
+    box.itemIndex = m_printer->ComboBox5->currentIndex();
+    return box;
+}
+
+void TfrmSetTool::ComboBox5Change()
+{
+    const ModelNamePair names = ApplyModelChange(modelBox(), m_modelNames, nullptr, &CmdsLib());
+    applyModelFrameRules(names.basName);
+    LayoutMainWindow();
+    emit modelChanged(names.defName, names.basName);
+}
+
 void TfrmSetTool::applyModelFrameRules(const QString &model)
 {
     const bool compact = InModelList(model, ModelGroupList(QStringLiteral("ModelGroupCompactAbout")));
     const bool reduced = InModelList(model, ModelGroupReduced());
-    m_btnAbout->setVisible(!compact && (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->AboutButton == 1));
+    m_btnAbout->setVisible(!compact &&
+                           (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->AboutButton == 1));
     m_btnHelp->setVisible(!compact);
-    m_lblCI->setVisible(!compact && (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->CompanyText == 1));
+    m_lblCI->setVisible(!compact &&
+                        (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->CompanyText == 1));
     m_btnSysPara->setVisible(!reduced);
 }

@@ -7,6 +7,7 @@
 #include "app/PrinterJobs.h"
 #include "app/StartupArgs.h"
 #include "lang/LanguageSwitch.h"
+#include "model/ModelBox.h"
 
 #include <QHash>
 #include <QTimer>
@@ -52,8 +53,10 @@ public:
     QToolBar *Toolbar() const { return m_tlbUtility; }
     QWidget *PictureRow() const { return m_pnlUtility; }
     QLabel *WaitingPanel() const { return m_pnlWaiting; }
+    /// The program's one printer thread: every page runs its exchanges there.
     PrinterJobs &Jobs() { return m_jobs; }
     GuiDialogs *Dialogs() const { return m_dialogs; }
+    const CurrentModelNames &ModelNames() const { return m_modelNames; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
     /// thread with the port open); set by the files frame.
@@ -64,8 +67,12 @@ public:
 signals:
     /// A page was placed in front (after its switch work).
     void pageShown(QWidget *page);
-    /// The model box chose another model (also at start-up, as if the user chose it).
-    void modelChanged(const QString &model);
+    /// The model box chose another model (also at start-up, as if the user chose it):
+    /// the shown name and its base model.
+    void modelChanged(const QString &defName, const QString &basName);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct PageDef;
@@ -83,6 +90,10 @@ private:
     void applyBrand();
     void applyFactoryMode();
     void applyModelFrameRules(const QString &model);
+    /// The model box's change: names to the feature table and the command library,
+    /// the frame's model rules, then the pages (modelChanged).
+    void ComboBox5Change();
+    ModelBox modelBox() const;
     void languageBoxChanged(int index);
     void startupTimerFired();
     QString toolbarKeyOf(QAbstractButton *button) const;
@@ -104,7 +115,8 @@ private:
     bool m_modelBoxFilled = false;
     bool m_centred = false;
     bool m_applyingTexts = false;
-    QString m_lastModel;
+    bool m_closeRequested = false;
+    CurrentModelNames m_modelNames;
 
     // The system page's own controls.
     QPushButton *m_btnSysPara = nullptr;

@@ -16,7 +16,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class AppContextTest : public ::testing::Test
 {
@@ -24,7 +25,8 @@ protected:
     void SetUp() override
     {
         folder.writeLanguages();
-        folder.write(QStringLiteral("Option.ini"), QStringLiteral("[Option]\nToolType=Vexel\nOemCo=Vexel_Vexel\n"));
+        folder.write(QStringLiteral("Option.ini"),
+                     QStringLiteral("[Option]\nToolType=Vexel\nOemCo=Vexel_Vexel\n"));
     }
 
     AppStartSettings settings(const QStringList &args = {})
@@ -57,10 +59,10 @@ TEST_F(AppContextTest, CreatesInStartOrderAndFreesInShutDownOrder)
         context.Start(); // creating what exists does nothing
     }
     const QStringList expected = {
-        QStringLiteral("+TGlobalFunc"),     QStringLiteral("+TConstVar"),      QStringLiteral("+TGlobalVar"),
-        QStringLiteral("+TConstLangV"),     QStringLiteral("+TOemClass"),      QStringLiteral("+TGlobalCmdsVar"),
-        QStringLiteral("+TKovuVar"),        QStringLiteral("-TKovuVar"),       QStringLiteral("-TConstLangV"),
-        QStringLiteral("-TGlobalCmdsVar"),  QStringLiteral("-TGlobalVar"),     QStringLiteral("-TGlobalFunc"),
+        QStringLiteral("+TGlobalFunc"),    QStringLiteral("+TConstVar"),  QStringLiteral("+TGlobalVar"),
+        QStringLiteral("+TConstLangV"),    QStringLiteral("+TOemClass"),  QStringLiteral("+TGlobalCmdsVar"),
+        QStringLiteral("+TKovuVar"),       QStringLiteral("-TKovuVar"),   QStringLiteral("-TConstLangV"),
+        QStringLiteral("-TGlobalCmdsVar"), QStringLiteral("-TGlobalVar"), QStringLiteral("-TGlobalFunc"),
         QStringLiteral("-TConstVar")};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(AppContext::Current(), nullptr);
@@ -76,7 +78,9 @@ TEST_F(AppContextTest, FactoryModeOnlyAsFirstArgument)
     const Case cases[] = {
         {{QStringLiteral("-Factory")}, true},
         {{QStringLiteral("-EN"), QStringLiteral("-Factory")}, false},
-        {{QStringLiteral("--virtual-printer"), QStringLiteral("NET,127.0.0.1,9100"), QStringLiteral("-Factory")}, true},
+        {{QStringLiteral("--virtual-printer"), QStringLiteral("NET,127.0.0.1,9100"),
+          QStringLiteral("-Factory")},
+         true},
         {{QStringLiteral("-factory")}, false},
     };
     for (const Case &c : cases) {
@@ -90,8 +94,8 @@ TEST_F(AppContextTest, FactoryModeOnlyAsFirstArgument)
 
 TEST_F(AppContextTest, VirtualPrinterSettingIsTakenOutOfTheArguments)
 {
-    AppContext context(settings({QStringLiteral("--virtual-printer"), QStringLiteral("NET,127.0.0.1,9100"),
-                                 QStringLiteral("-CN")}));
+    AppContext context(settings(
+        {QStringLiteral("--virtual-printer"), QStringLiteral("NET,127.0.0.1,9100"), QStringLiteral("-CN")}));
     EXPECT_EQ(context.Args().virtualPrinter, QStringLiteral("NET,127.0.0.1,9100"));
     context.Start();
     EXPECT_EQ(CurrentLangID(), QStringLiteral("2052"));
@@ -146,7 +150,8 @@ TEST_F(AppContextTest, MissingOptionFileShowsOneBoxPerKeyAndTheNeutralProfile)
     QFile::remove(folder.program() + QStringLiteral("Option.ini"));
     AppContext context(settings());
     context.Start();
-    const QString text = QStringLiteral("|File ") + folder.program() + QStringLiteral("Option.ini Not File(ERRNO:20191220_152701)");
+    const QString text = QStringLiteral("|File ") + folder.program() +
+                         QStringLiteral("Option.ini Not File(ERRNO:20191220_152701)");
     EXPECT_EQ(dialogs.shown, QStringList({text, text}));
     EXPECT_TRUE(GlobalVar()->ToolType.isEmpty());
     EXPECT_TRUE(GlobalVar()->OemCo.isEmpty());

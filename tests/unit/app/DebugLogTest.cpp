@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QString readAll(const QString &path)
 {
@@ -47,7 +48,8 @@ TEST(DebugLog, LinesAroundMidnightGoToTwoFiles)
     EXPECT_FALSE(QFile::exists(folder + TDebugLog::LockName)) << "the lock file is removed after each write";
 
     ASSERT_TRUE(log.WriteLine(QStringLiteral("appended")));
-    EXPECT_TRUE(readAll(folder + QStringLiteral("logfile20260302.log")).endsWith(QStringLiteral(":appended\r\n")));
+    EXPECT_TRUE(
+        readAll(folder + QStringLiteral("logfile20260302.log")).endsWith(QStringLiteral(":appended\r\n")));
     on = false;
     EXPECT_FALSE(log.WriteLine(QStringLiteral("off again")));
 }

@@ -3,6 +3,7 @@
 
 #include "TempProgramFolder.h"
 
+#include "model/HouseModels.h"
 #include "model/OemClassData.h"
 #include "model/OemClassHouse.h"
 #include "model/OemRules.h"
@@ -11,11 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/HouseModels.h"
-
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class OemProfileTest : public ::testing::Test
 {
@@ -78,7 +78,7 @@ TEST_F(OemProfileTest, HouseProfileOffersItsListsAndNotesLanguagesInDebugMode)
     TVexelVexel house(env);
     QString list;
     house.GetPrinterList(list);
-    EXPECT_EQ(list, HousePrinterListText()) << "the house build offers every house model";
+    EXPECT_EQ(list, HousePrinterListText());
     EXPECT_EQ(OemPrinterList(house, QStringLiteral("FROM-FILE")), list);
     EXPECT_EQ(house.LangNames, QStringLiteral("简体中文,繁體中文,English,Español,Русский"));
     EXPECT_EQ(OemVersion(house, QStringLiteral("V9.9")), QStringLiteral("V1.0.0.26"));
@@ -96,11 +96,13 @@ TEST_F(OemProfileTest, NeutralProfileTakesTheLanguageFilesWording)
     TOemClass neutral(env);
     QStringList notices;
     const OemNotice notice = [&notices](const QString &t) { notices << t; };
-    EXPECT_EQ(OemLanguageNames(neutral, QStringLiteral("A,B"), QStringLiteral("CN"), notice), QStringLiteral("A,B"));
+    EXPECT_EQ(OemLanguageNames(neutral, QStringLiteral("A,B"), QStringLiteral("CN"), notice),
+              QStringLiteral("A,B"));
     EXPECT_EQ(OemLanguageNames(neutral, QString(), QStringLiteral("CN"), notice), QStringLiteral("CN"));
     EXPECT_EQ(OemLanguageIDs(neutral, QStringLiteral("2052,1033")), QStringLiteral("2052,1033"));
     EXPECT_EQ(OemPrinterList(neutral, QStringLiteral("M1,M2"), notice), QStringLiteral("M1,M2"));
-    EXPECT_EQ(OemMainCaption(neutral, {QStringLiteral("Cap"), QString(), QString()}, OemVersion(neutral, QStringLiteral("V9"))),
+    EXPECT_EQ(OemMainCaption(neutral, {QStringLiteral("Cap"), QString(), QString()},
+                             OemVersion(neutral, QStringLiteral("V9"))),
               QStringLiteral("Cap  V9"));
     EXPECT_TRUE(OemAboutPanelVisible(neutral, QStringLiteral("0")));
     EXPECT_FALSE(OemAboutPanelVisible(neutral, QStringLiteral("1")));
@@ -136,17 +138,16 @@ TEST_F(OemProfileTest, CaptionStyles)
         const char *caption;
     };
     const Case cases[] = {
-        {0, 1, "S", "Cap  V1"},
-        {1, 0, "", "Cap  V1"},
-        {1, 1, "", "Word  V1"},
-        {1, 0, "Brand", "Cap  V1  (Brand)"},
+        {0, 1, "S", "Cap  V1"},       {1, 0, "", "Cap  V1"},
+        {1, 1, "", "Word  V1"},       {1, 0, "Brand", "Cap  V1  (Brand)"},
         {2, 1, "S", "Cap  V1  Comp"},
     };
     for (const Case &c : cases) {
         oem.CaptionStyle = c.style;
         oem.CaptionWordUse = c.wordUse;
         oem.CaptionSuffix = QString::fromUtf8(c.suffix);
-        EXPECT_EQ(OemMainCaption(oem, texts, v), QString::fromUtf8(c.caption)) << c.style << c.wordUse << c.suffix;
+        EXPECT_EQ(OemMainCaption(oem, texts, v), QString::fromUtf8(c.caption))
+            << c.style << c.wordUse << c.suffix;
     }
 }
 
