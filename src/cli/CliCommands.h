@@ -6,3 +6,4 @@
 #include <QList>
 
 const QList<CliCommand> &ProtocolCommands();
+const QList<CliCommand> &ConsoleCommands();

@@ -16,7 +16,7 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands();
+    return ProtocolCommands() + ConsoleCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -1,0 +1,97 @@
+#include "console/ConsoleText.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+/// One hexadecimal number of any length; its low 8 bits.
+std::optional<char> lowByteOf(const QString &part)
+{
+    bool ok = false;
+    const qulonglong value = part.toULongLong(&ok, 16);
+    if (!ok || part.startsWith(QLatin1Char('+')) || part.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    return char(value & 0xFF);
+}
+
+QStringList blankParts(const QString &text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+std::optional<QByteArray> CreateSendByteArray(const QString &page)
+{
+    QString text = page;
+    text.remove(QLatin1String("0x"), Qt::CaseSensitive);
+    // Line breaks of any platform count as the blank a CR LF becomes.
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    QByteArray bytes;
+    for (const QString &part : blankParts(text)) {
+        const auto byte = lowByteOf(part);
+        if (!byte)
+            return std::nullopt;
+        bytes.append(*byte);
+    }
+    return bytes;
+}
+
+QByteArray TextPageBytes(const QString &page, bool utf8)
+{
+    if (utf8)
+        return page.toUtf8();
+    for (const QChar c : page) {
+        if (c.unicode() > 0xFF)
+            return page.toLocal8Bit();
+    }
+    return page.toLatin1();
+}
+
+QString TextToHexPage(const QString &page)
+{
+    return HexReplyText(TextPageBytes(page, false));
+}
+
+std::optional<QString> HexPageToText(const QString &page)
+{
+    QString text;
+    QString flat = page;
+    flat.replace(QRegularExpression(QStringLiteral("[\\r\\n\\t]")), QStringLiteral(" "));
+    for (const QString &part : blankParts(flat)) {
+        const auto byte = lowByteOf(part);
+        if (!byte)
+            return std::nullopt;
+        text.append(QChar(char16_t(static_cast<unsigned char>(*byte))));
+    }
+    return text;
+}
+
+QString HexReplyText(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size() * 3);
+    for (const char b : bytes)
+        text += QStringLiteral("%1 ").arg(static_cast<unsigned char>(b), 2, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+// An empty field first becomes "0", which the range rule then lifts.
+QString CheckSleepTime(const QString &text)
+{
+    const int ms = text.trimmed().toInt();
+    return ms < 100 ? QStringLiteral("100") : QString::number(ms);
+}
+
+QString CheckReadLength(const QString &text)
+{
+    const int length = text.trimmed().toInt();
+    if (length > 256)
+        return QStringLiteral("256");
+    if (length <= 0)
+        return QStringLiteral("1");
+    return QString::number(length);
+}
