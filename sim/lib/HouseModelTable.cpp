@@ -41,7 +41,9 @@ QList<SimHouseModel> parseHouseModels(const QByteArray &iniText)
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;
         if (line.startsWith('[') && line.endsWith(']')) {
-            models.append(SimHouseModel{line.mid(1, line.size() - 2).trimmed()});
+            SimHouseModel model;
+            model.name = line.mid(1, line.size() - 2).trimmed();
+            models.append(model);
             continue;
         }
         const qsizetype equals = line.indexOf('=');
