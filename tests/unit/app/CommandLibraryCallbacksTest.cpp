@@ -64,7 +64,7 @@ TEST_F(RegisteredPortTest, OpenAndCloseThroughTheLibraryAnswerDoneFailedOrAlread
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        link.state().openResult = c.openResult; // before the set-up open, not after the case before
+        link.state().openResult = TransportOk;
         if (c.transportOpen) {
             ASSERT_EQ(PortOpen(Cmd().Handle, Cmd().CurrentPortSetting), TransportOk);
         }
@@ -73,6 +73,7 @@ TEST_F(RegisteredPortTest, OpenAndCloseThroughTheLibraryAnswerDoneFailedOrAlread
             Cmd().Handle = nullptr;
         Cmd().PortIsOpen = c.flagOpen;
         Cmd().LastTransportResult = 99; // no transport call leaves it as it was
+        link.state().openResult = c.openResult;
         const int opensBefore = link.state().opens;
 
         int status = -1;
