@@ -71,6 +71,7 @@ void TKovuVar::SetProfileDataFolder(const QString &folder)
 {
     m_profileFolder = folder;
     m_sysPm = std::make_unique<SysPmStore>(folder);
+    m_sysPm->EnsureStartDefaults();
 }
 
 QString TKovuVar::UserConfigPath() const

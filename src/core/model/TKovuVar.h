@@ -48,6 +48,7 @@ public:
     ValueLists Lists;
 
     // ---- stores ----------------------------------------------------------------------
+    /// Opens the system-parameter store there and writes its missing start-up keys.
     void SetProfileDataFolder(const QString &folder);
     QString ProfileDataFolder() const { return m_profileFolder; }
     /// Null until SetProfileDataFolder.
