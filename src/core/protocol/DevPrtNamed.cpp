@@ -39,15 +39,13 @@ int TDevPrt::readText(bool openClose, const QByteArray &key, QString &value, boo
 }
 
 // Writers hand nothing to the port for a blank value; a frame counts as handed over
-// only when the transport took it.
-int TDevPrt::writeText(bool openClose, const QByteArray &key, const QString &value)
+// only when the transport took it. The value goes as given unless `trim`.
+int TDevPrt::writeText(bool openClose, const QByteArray &key, const QString &value, bool trim)
 {
-    const QString trimmed = value.trimmed();
-    if (trimmed.isEmpty())
+    if (value.trimmed().isEmpty())
         return WriteFailed_;
-    return bracketed(openClose, WriteFailed_, [&] {
-        return StoreValue(key, trimmed) == 0 ? Done : WriteFailed_;
-    });
+    const QString sent = trim ? value.trimmed() : value;
+    return bracketed(openClose, WriteFailed_, [&] { return StoreValue(key, sent) == 0 ? Done : WriteFailed_; });
 }
 
 int TDevPrt::readKeyByte(bool openClose, quint16 key, QString &value)
@@ -89,7 +87,7 @@ int TDevPrt::ReadBtSvcMask(bool openClose, QString &value)
 
 int TDevPrt::WriteBtSvcMask(bool openClose, const QString &value)
 {
-    return writeText(openClose, DevKey::bt_svcmask, value);
+    return writeText(openClose, DevKey::bt_svcmask, value, true);
 }
 
 int TDevPrt::ReadBtVersion(bool openClose, QString &value)

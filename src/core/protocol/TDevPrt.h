@@ -107,7 +107,7 @@ private:
     // One named operation bracketed by OpenDevice/CloseDevice when `openClose`.
     int bracketed(bool openClose, int failure, const std::function<int()> &body);
     int readText(bool openClose, const QByteArray &key, QString &value, bool upper = false);
-    int writeText(bool openClose, const QByteArray &key, const QString &value);
+    int writeText(bool openClose, const QByteArray &key, const QString &value, bool trim = false);
     int readKeyByte(bool openClose, quint16 key, QString &value);
     int writeKeyByte(bool openClose, quint16 key, const QString &value);
     int action(bool openClose, const QByteArray &name, bool log = true);

@@ -167,13 +167,15 @@ TEST_F(DevPrtTest, KeyFrameReadsAndWritesReportOk)
     EXPECT_EQ(dev->WriteEthSwitch(false, QStringLiteral("0")), 0);
 }
 
-TEST_F(DevPrtTest, TextWritersSendTrimmedValuesAndNothingWhenBlank)
+TEST_F(DevPrtTest, TextWritersSendNothingWhenBlankAndTrimOnlyTheServiceMask)
 {
     ASSERT_TRUE(dev->OpenDevice());
     EXPECT_EQ(dev->WriteDisplayLanguage(false, QStringLiteral("   ")), 0);
     EXPECT_TRUE(link.state().written.isEmpty());
     EXPECT_EQ(dev->WriteBtSvcMask(false, QStringLiteral(" 000f ")), 1);
     EXPECT_EQ(link.lastWritten(), CommandLayer::SetValueFrame(DevKey::bt_svcmask, "000f"));
+    EXPECT_EQ(dev->WriteDisplayLanguage(false, QStringLiteral("7 ")), 1); // as given
+    EXPECT_EQ(link.lastWritten(), CommandLayer::SetValueFrame(DevKey::display_language, "7 "));
     link.state().writeResult = WriteFailed;
     EXPECT_EQ(dev->WriteWlanSwitch(false, QStringLiteral("off")), 0);
 }
