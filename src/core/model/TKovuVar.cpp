@@ -54,9 +54,12 @@ bool TKovuVar::FTNCheckModel(const QString &key, const QString &model) const
     return ::FTNCheckModel(key, model);
 }
 
+// Judged on the frame family of this moment, not the one the lists were built for.
 bool TKovuVar::UsesKeyParams() const
 {
-    return ::UsesKeyParams(Lists.context());
+    ValueContext context = Lists.context();
+    context.protocolGeneration = m_cmd.ProtocolGeneration;
+    return ::UsesKeyParams(context);
 }
 
 void TKovuVar::RefreshValueContext()
