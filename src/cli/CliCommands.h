@@ -7,3 +7,5 @@
 
 const QList<CliCommand> &ProtocolCommands();
 const QList<CliCommand> &ConsoleCommands();
+const QList<CliCommand> &ModelCommands();
+const QList<CliCommand> &StatusCommands();

@@ -16,7 +16,7 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands() + ConsoleCommands();
+    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands();
 }
 
 void printUsage(QTextStream &stream)

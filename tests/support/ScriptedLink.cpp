@@ -17,6 +17,10 @@ public:
     int write(const char *bytes, int count) override
     {
         m_state->written.append(QByteArray(bytes, count));
+        if (!m_state->answers.empty()) {
+            m_state->replies.push_back(m_state->answers.front());
+            m_state->answers.pop_front();
+        }
         return m_state->writeResult;
     }
     int read(char *buffer, int capacity, int *count) override

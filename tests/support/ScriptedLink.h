@@ -16,6 +16,7 @@
 struct ScriptedLinkState {
     QList<QByteArray> written;
     std::deque<QByteArray> replies; // one chunk per read; an empty chunk reads as a time-out
+    std::deque<QByteArray> answers; // each becomes readable when the next frame is written
     QList<int> readCapacities;      // the capacity asked by every read
     int openResult = TransportOk;
     int writeResult = TransportOk;
@@ -31,7 +32,10 @@ public:
     ScriptedLinkState &state() { return *m_state; }
     /// Also answers settings beginning with `prefix` ("NET"), until the link is destroyed.
     void serve(const QString &prefix);
+    /// A chunk readable at once (already on the line).
     void reply(const QByteArray &chunk) { m_state->replies.push_back(chunk); }
+    /// A chunk the printer sends only once the next frame has been written.
+    void answer(const QByteArray &chunk) { m_state->answers.push_back(chunk); }
     QByteArray lastWritten() const { return m_state->written.isEmpty() ? QByteArray() : m_state->written.last(); }
 
 private:

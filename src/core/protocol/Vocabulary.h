@@ -49,3 +49,9 @@ namespace DevKey {
 #include "protocol/VocabularyDevice.inc"
 #undef VX_WORD
 } // namespace DevKey
+
+// Actions of the key-number layer that bracket parameter writes.
+namespace KeyAct {
+inline const QByteArray unlock_para = QByteArrayLiteral("\"unlock_para\"");
+inline const QByteArray save_param_zone = QByteArrayLiteral("\"save_param_zone\"");
+} // namespace KeyAct
