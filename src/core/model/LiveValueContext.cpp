@@ -12,7 +12,9 @@ ValueContext LiveValueContext(std::function<QString(const QString &name)> userSe
 {
     ValueContext context;
     context.feature = [](const QString &key) { return FTNCheck(key); };
-    context.inGroup = [](const QString &group) { return InModelList(FTNCurrentModel(), ModelGroupList(group)); };
+    context.inGroup = [](const QString &group) {
+        return InModelList(FTNCurrentModel(), ModelGroupList(group));
+    };
     context.protocolGeneration = Cmd().ProtocolGeneration;
     context.keyFramesForced = [] { return CmdsLib().KeyFramesForced(); };
     context.langId = CurrentLangID();

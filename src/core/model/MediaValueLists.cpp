@@ -28,7 +28,8 @@ void ValueLists::BuildRibbon(QStringList *list) const
 
 bool ValueLists::leavesOutCalibration() const
 {
-    return m_context.has("FTNNo_cmbZMediaPowerUp2_SupportStyle__02_IsN") || m_context.in("ModelGroupKeyParamsLead");
+    return m_context.has("FTNNo_cmbZMediaPowerUp2_SupportStyle__02_IsN") ||
+           m_context.in("ModelGroupKeyParamsLead");
 }
 
 void ValueLists::buildFeedActions(QStringList *list) const

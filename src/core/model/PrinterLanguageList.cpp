@@ -52,8 +52,9 @@ void ValueLists::BuildPrinterLanguage(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    QString userChoice = m_context.userSetting ? m_context.userSetting(QStringLiteral("ProtocolType_Auto_Support_Para1"))
-                                               : QString();
+    QString userChoice = m_context.userSetting
+                             ? m_context.userSetting(QStringLiteral("ProtocolType_Auto_Support_Para1"))
+                             : QString();
     if (userChoice.isEmpty() && m_context.autoLanguageByDefault && m_context.autoLanguageByDefault())
         userChoice = QStringLiteral("1");
     const bool autoSupport = m_context.has("FTNNo_ProtocolType_Auto_Support__01_IsY");
@@ -96,7 +97,8 @@ void ValueLists::BuildPrinterLanguage(QStringList *list) const
         {"FTNNo_Zlj_Dpl_GetAndSetIsY", false, PrinterLanguage::Dpl},
     };
     for (const auto &extra : extras) {
-        if ((m_context.has(extra.key) || (extra.orLead && lead)) && !hasCode(*list, PrinterLanguageCode(extra.language)))
+        if ((m_context.has(extra.key) || (extra.orLead && lead)) &&
+            !hasCode(*list, PrinterLanguageCode(extra.language)))
             add(extra.language);
     }
 }

@@ -28,7 +28,10 @@ public:
 
     IniStore &ini() { return m_ini; }
     QString read(const QString &key) const { return m_ini.readText(PrtInfoKey::Section, key); }
-    bool write(const QString &key, const QString &value) { return m_ini.writeText(PrtInfoKey::Section, key, value); }
+    bool write(const QString &key, const QString &value)
+    {
+        return m_ini.writeText(PrtInfoKey::Section, key, value);
+    }
 
 private:
     IniStore m_ini;

@@ -19,7 +19,8 @@ inline const QString CheckPrtFwVerWhenSelPrt = QStringLiteral("CheckPrtFwVerWhen
 } // namespace SysPmKey
 
 /// The built-in address of the firmware list service.
-inline const QString DefaultFirmwareListAddress = QStringLiteral("http://fw.vexel-printers.example/portal/Vexel/getList");
+inline const QString DefaultFirmwareListAddress =
+    QStringLiteral("http://fw.vexel-printers.example/portal/Vexel/getList");
 
 class SysPmStore
 {

@@ -4,12 +4,12 @@
 #include "lang/LangFile.h"
 #include "model/FeatureTable.h"
 #include "model/ModelGroups.h"
+#include "model/ModelNames.h"
 #include "protocol/CommandLayer.h"
 
 #include <QDir>
 
 namespace {
-const QString AutoLanguageGroup = QStringLiteral("ModelGroupAutoLanguageDefault");
 
 DevPrtModelInfo liveModelInfo()
 {
@@ -66,7 +66,7 @@ void TKovuVar::RefreshValueContext()
 {
     ValueContext context = LiveValueContext([this](const QString &name) { return UserSetting(name); });
     context.protocolGeneration = m_cmd.ProtocolGeneration;
-    context.autoLanguageByDefault = [this] { return InModelList(SelectedModelName, ModelGroupList(AutoLanguageGroup)); };
+    context.autoLanguageByDefault = [this] { return SelectedModelName == AutoLanguageDefaultModel(); };
     Lists.setContext(std::move(context));
 }
 

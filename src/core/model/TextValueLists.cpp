@@ -75,8 +75,10 @@ void ValueLists::BuildCharSet(QStringList *list) const
         return;
     list->clear();
     const bool portuguese = m_context.langId == QLatin1String("1046");
-    list->append(MakeEntry(lit("0"), m_context.tr(portuguese ? "btnCharSet_DoubleByte" : "Lang_All_00210274_12")));
-    list->append(MakeEntry(lit("1"), m_context.tr(portuguese ? "btnCharSet_UTF8_Encoding" : "Lang_All_00210274_13")));
+    list->append(
+        MakeEntry(lit("0"), m_context.tr(portuguese ? "btnCharSet_DoubleByte" : "Lang_All_00210274_12")));
+    list->append(
+        MakeEntry(lit("1"), m_context.tr(portuguese ? "btnCharSet_UTF8_Encoding" : "Lang_All_00210274_13")));
 }
 
 void ValueLists::BuildFileLoadMethod(QStringList *list) const

@@ -26,14 +26,15 @@ QString UserSettings::FilePath(const QString &model, const QString &name) const
 {
     const QString file = QStringLiteral("Uc__") + QLatin1String(UserSettingsForm) + QStringLiteral("__")
         + safePathPart(name) + QStringLiteral(".ini");
-    return QDir(m_folder).filePath(QStringLiteral("UcByPrt/") + safePathPart(model) + QLatin1Char('/') + file);
+    return QDir(m_folder).filePath(QStringLiteral("UcByPrt/") + safePathPart(model) + QLatin1Char('/') +
+                                   file);
 }
 
 QString UserSettings::KeyName(const QString &model, const QString &name)
 {
-    return QLatin1Char('(') + model.leftJustified(PaddedModelLength, QLatin1Char('_')) + QStringLiteral("){FTN999}")
-        + QStringLiteral(" - (") + QLatin1String(UserSettingsForm) + QStringLiteral(")") + QStringLiteral(" - ")
-        + name + QStringLiteral("_CfgValue");
+    return QLatin1Char('(') + model.leftJustified(PaddedModelLength, QLatin1Char('_')) +
+           QStringLiteral("){FTN999}") + QStringLiteral(" - (") + QLatin1String(UserSettingsForm) +
+           QStringLiteral(")") + QStringLiteral(" - ") + name + QStringLiteral("_CfgValue");
 }
 
 QString UserSettings::Read(const QString &model, const QString &name) const

@@ -41,7 +41,8 @@ enum class CodeCase { Exact = 0, IgnoreCase = 1 };
 /// sides are compared upper-cased. Empty and `found` false when none does.
 QString CodeToDisplay(const QString &code, const QStringList &list, CodeCase mode = CodeCase::Exact,
                       bool *found = nullptr);
-inline QString CodeToDisplay(const QString &code, const QStringList &list, int caseMode, bool *found = nullptr)
+inline QString CodeToDisplay(const QString &code, const QStringList &list, int caseMode,
+                             bool *found = nullptr)
 {
     return CodeToDisplay(code, list, caseMode == 1 ? CodeCase::IgnoreCase : CodeCase::Exact, found);
 }

@@ -97,8 +97,8 @@ public:
 private:
     bool leavesOutCalibration() const;
     void buildFeedActions(QStringList *list) const;
-    void appendPaperSensorEntry(QStringList &list, const char *word, const char *digit, const char *displayKey,
-                                int PaperSensorMarkers::*marker);
+    void appendPaperSensorEntry(QStringList &list, const char *word, const char *digit,
+                                const char *displayKey, int PaperSensorMarkers::*marker);
 
     ValueContext m_context;
 };

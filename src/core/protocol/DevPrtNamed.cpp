@@ -45,7 +45,8 @@ int TDevPrt::writeText(bool openClose, const QByteArray &key, const QString &val
     if (value.trimmed().isEmpty())
         return WriteFailed_;
     const QString sent = trim ? value.trimmed() : value;
-    return bracketed(openClose, WriteFailed_, [&] { return StoreValue(key, sent) == 0 ? Done : WriteFailed_; });
+    return bracketed(openClose, WriteFailed_,
+                     [&] { return StoreValue(key, sent) == 0 ? Done : WriteFailed_; });
 }
 
 int TDevPrt::readKeyByte(bool openClose, quint16 key, QString &value)

@@ -89,7 +89,8 @@ TEST_F(ValueListsTest, SensorSelectOffersTransmissiveOnlyForType1)
     ValueLists l = lists();
     QStringList list;
     l.BuildSensorSelect(&list, ForConnectedModel);
-    EXPECT_EQ(list, L({"auto=cmbSensorSelect2", "transmissive=cmbSensorSelect3", "reflective=cmbSensorSelect4"}));
+    EXPECT_EQ(list,
+              L({"auto=cmbSensorSelect2", "transmissive=cmbSensorSelect3", "reflective=cmbSensorSelect4"}));
     EXPECT_EQ(l.sensorSelectMarkers.reflective, 2);
 
     features = {S("FTNNo_SensorSelect_Type1")};
@@ -121,7 +122,8 @@ TEST_F(ValueListsTest, DigitOnlyListsAndTheirConditions)
 
     EXPECT_TRUE(built([](ValueLists &l, QStringList *list) { l.BuildReducedRibbon(list); }).isEmpty());
     groups = {S("ModelGroupReduced")};
-    EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildReducedRibbon(list); }), L({"1=ON", "0=OFF"}));
+    EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildReducedRibbon(list); }),
+              L({"1=ON", "0=OFF"}));
     EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildReducedPrintMode(list); }),
               L({"1=cmbThermalTransfer"}));
 }
@@ -151,7 +153,8 @@ TEST_F(ValueListsTest, PostPrintActionsByTheFirstMatchingKey)
     };
     const Case cases[] = {
         {{}, L({"tear", "peel", "cutter"})},
-        {{"FTNNo_BlType1", "FTNNo_BlType__ContainsCutter_Roll"}, L({"tear", "peel", "cutter", "roll_cutter"})},
+        {{"FTNNo_BlType1", "FTNNo_BlType__ContainsCutter_Roll"},
+         L({"tear", "peel", "cutter", "roll_cutter"})},
         {{"FTNNo_BlType1", "FTNNo_BlType2"}, L({"tear", "peel", "cutter"})},
         {{"FTNNo_BlType2"}, L({"tear", "cutter"})},
         {{"FTNNo_BlType3"}, L({"tear", "peel", "cutter", "none"})},

@@ -47,7 +47,8 @@ TEST(SysPmStoreTest, StartDefaultsCreateTheBrandFolder)
     SysPmStore store(folder);
     ASSERT_TRUE(store.EnsureStartDefaults(QStringLiteral("http://127.0.0.1/portal/Vexel/getList")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/PrtConfig_SysPm.ini")));
-    EXPECT_EQ(store.read(SysPmKey::PFwVServiceUrlAddr), QStringLiteral("http://127.0.0.1/portal/Vexel/getList"));
+    EXPECT_EQ(store.read(SysPmKey::PFwVServiceUrlAddr),
+              QStringLiteral("http://127.0.0.1/portal/Vexel/getList"));
 }
 
 TEST(PrtInfoStoreTest, KeysLiveInSectionT1OfTheProgramFolder)
@@ -67,7 +68,8 @@ TEST(UserSettingsTest, FileAndKeyFormat)
     const UserSettings settings(dir.path());
     const QString name = QStringLiteral("ProtocolType_Auto_Support_Para1");
     EXPECT_EQ(settings.FilePath(QStringLiteral("VX-D200V"), name),
-              dir.path() + QStringLiteral("/UcByPrt/VX-D200V/Uc__frmSysPara__ProtocolType_Auto_Support_Para1.ini"));
+              dir.path() +
+                  QStringLiteral("/UcByPrt/VX-D200V/Uc__frmSysPara__ProtocolType_Auto_Support_Para1.ini"));
     EXPECT_EQ(UserSettings::KeyName(QStringLiteral("VX-D200V"), name),
               QStringLiteral("(VX-D200V") + QString(52, QLatin1Char('_'))
                   + QStringLiteral("){FTN999} - (frmSysPara) - ProtocolType_Auto_Support_Para1_CfgValue"));
@@ -75,7 +77,8 @@ TEST(UserSettingsTest, FileAndKeyFormat)
     ASSERT_TRUE(settings.Write(QStringLiteral("VX-D200V"), name, QStringLiteral("1")));
     EXPECT_EQ(settings.Read(QStringLiteral("VX-D200V"), name), QStringLiteral("1"));
     EXPECT_TRUE(settings.Read(QStringLiteral("VX-D210V"), name).isEmpty());
-    EXPECT_TRUE(readAll(settings.FilePath(QStringLiteral("VX-D200V"), name)).startsWith(QStringLiteral("[UserConfig]\n")));
+    EXPECT_TRUE(readAll(settings.FilePath(QStringLiteral("VX-D200V"), name))
+                    .startsWith(QStringLiteral("[UserConfig]\n")));
 }
 
 TEST(UserSettingsTest, NamesNeverLeaveTheSettingsFolder)
@@ -83,7 +86,8 @@ TEST(UserSettingsTest, NamesNeverLeaveTheSettingsFolder)
     QTemporaryDir dir;
     const UserSettings settings(dir.path());
     const QString path = settings.FilePath(QStringLiteral(".."), QStringLiteral("../../x"));
-    EXPECT_TRUE(QDir::cleanPath(path).startsWith(dir.path() + QStringLiteral("/UcByPrt/"))) << qPrintable(path);
+    EXPECT_TRUE(QDir::cleanPath(path).startsWith(dir.path() + QStringLiteral("/UcByPrt/")))
+        << qPrintable(path);
     ASSERT_TRUE(settings.Write(QStringLiteral("A/B"), QStringLiteral("n"), QStringLiteral("v")));
     EXPECT_EQ(settings.Read(QStringLiteral("A/B"), QStringLiteral("n")), QStringLiteral("v"));
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("UcByPrt/A_B"))).exists());
@@ -127,9 +131,9 @@ TEST(StatusRecordQueueTest, TheLibraryCallbackFeedsTheRegisteredQueue)
         const int32_t channel = 1, kind = 2;
         const uint8_t text[] = "CurrPkgIdx:3";
         const int32_t length = 12;
-        CmdsCallbacks::CommunicationED(nullptr, nullptr, 0, 0, 0, 0, 2, &channel, &kind, nullptr, nullptr, nullptr,
-                                       nullptr, 0, text, &length, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr,
-                                       nullptr, 0, nullptr, nullptr, 0);
+        CmdsCallbacks::CommunicationED(nullptr, nullptr, 0, 0, 0, 0, 2, &channel, &kind, nullptr, nullptr,
+                                       nullptr, nullptr, 0, text, &length, 0, nullptr, nullptr, 0, nullptr,
+                                       nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0);
         const QList<QueuedStatusRecord> records = queue.TakeAll();
         ASSERT_EQ(records.size(), 1);
         EXPECT_EQ(records.first().record.numbers[0], 1);
@@ -137,7 +141,7 @@ TEST(StatusRecordQueueTest, TheLibraryCallbackFeedsTheRegisteredQueue)
     }
     // The queue is gone: the callback must not reach it any more.
     const int32_t one = 1;
-    CmdsCallbacks::CommunicationED(nullptr, nullptr, 0, 0, 0, 0, 2, &one, &one, nullptr, nullptr, nullptr, nullptr, 0,
-                                   nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0,
-                                   nullptr, nullptr, 0);
+    CmdsCallbacks::CommunicationED(nullptr, nullptr, 0, 0, 0, 0, 2, &one, &one, nullptr, nullptr, nullptr,
+                                   nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0,
+                                   nullptr, nullptr, 0, nullptr, nullptr, 0);
 }

@@ -127,7 +127,8 @@ TEST_F(ValueListsTest, SerialAndNetworkLists)
     EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildWlanWorkMode(list); }),
               L({"AP=cmbWorkMode1", "STA=cmbWorkMode2"}));
     generation = 1;
-    EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildParity(list); }), L({"0=None", "1=Even", "2=Odd"}));
+    EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildParity(list); }),
+              L({"0=None", "1=Even", "2=Odd"}));
     EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildStopBits(list); }), L({"1=1", "2=2"}));
     EXPECT_EQ(built([](ValueLists &l, QStringList *list) { l.BuildWlanKeyRequire(list); }),
               L({"1=Lang_Word_NeededY", "0=Lang_Word_NeededN"}));

@@ -105,7 +105,8 @@ TEST_F(DevPrtTest, FrameFamilyFollowsGenerationAndModelGroups)
     for (const Case &c : cases) {
         cmd.ProtocolGeneration = c.generation;
         keyParamsModel = c.keyParamsModel;
-        features = c.secondEthKind ? QSet<QString>{QStringLiteral("FTNNo_eth_Switch_CmdType2")} : QSet<QString>{};
+        features =
+            c.secondEthKind ? QSet<QString>{QStringLiteral("FTNNo_eth_Switch_CmdType2")} : QSet<QString>{};
         QString value;
         dev->ReadEthSwitch(false, value);
         EXPECT_EQ(link.lastWritten(), c.frame) << c.generation << c.keyParamsModel << c.secondEthKind;
@@ -200,8 +201,9 @@ TEST_F(DevPrtTest, ActionsSendTheirFrameAndLogWhenAsked)
     EXPECT_EQ(dev->EnterFirmwareUpdate(false, false), 1);
     EXPECT_EQ(log.size(), 1);
     EXPECT_TRUE(log.first().startsWith(QStringLiteral("  Action:下发请求指令")));
-    EXPECT_TRUE(log.first().endsWith(QStringLiteral("Data:1B 1C 26 20 56 31 20 64 6F 20 22 72 65 73 65 74 5F 70 72 69 "
-                                                    "6E 74 65 72 22 0D 0A")));
+    EXPECT_TRUE(log.first().endsWith(
+        QStringLiteral("Data:1B 1C 26 20 56 31 20 64 6F 20 22 72 65 73 65 74 5F 70 72 69 "
+                       "6E 74 65 72 22 0D 0A")));
     link.state().writeResult = WriteFailed;
     EXPECT_EQ(dev->FormatFileSystem(false), -1);
     EXPECT_EQ(dev->LastResult, WriteFailed);
