@@ -33,6 +33,7 @@ TKovuVar::TKovuVar(const QString &programFolder, CommandLayer &cmd)
 {
     m_devPrt->Text = [](const QString &key) { return LangText(key); };
     m_devPrt->Messages = cmd.Messages;
+    StatusRecords.RegisterWithCommandLibrary();
     RefreshValueContext();
 }
 

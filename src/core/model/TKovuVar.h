@@ -62,6 +62,7 @@ public:
     bool SetUserSetting(const QString &name, const QString &value);
 
     // ---- the rest ----------------------------------------------------------------------
+    /// Takes the command support library's status records from construction on.
     StatusRecordQueue StatusRecords;
     TDevPrt &DevPrt() { return *m_devPrt; }
     /// Dynamic button panels: three columns, 6 pixels apart.

@@ -60,3 +60,16 @@ TEST(TKovuVarTest, FrameFamilyFollowsTheModelAndTheGeneration)
     SetFTNCurrentModel(previous);
     Cmd().ProtocolGeneration = generation;
 }
+
+TEST(TKovuVarTest, TheLibrarysStatusRecordsReachTheQueue)
+{
+    QTemporaryDir program;
+    TKovuVar kovu(program.path());
+    const int32_t channel = 1, kind = 4;
+    CmdsCallbacks::CommunicationED(nullptr, nullptr, 0, 0, 0, 0, 2, &channel, &kind, nullptr, nullptr, nullptr,
+                                   nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0,
+                                   nullptr, nullptr, 0, nullptr, nullptr, 0);
+    const QList<QueuedStatusRecord> records = kovu.StatusRecords.TakeAll();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.first().record.numbers[1], 4);
+}
