@@ -52,8 +52,10 @@ int runStatus(CliContext &ctx, const QStringList &args)
         return noAnswer(ctx);
     if (reading.count <= 0 && reading.keys.isEmpty())
         return ctx.fail(ExitPrinter, QStringLiteral("_Err_ReadData"));
-    for (const QString &key : reading.keys)
-        ctx.out << LangText(key) << Qt::endl;
+    for (const QString &key : reading.keys) {
+        const QString text = LangText(key);
+        ctx.out << (text.isEmpty() ? key : text) << Qt::endl; // a missing text still names the condition
+    }
     return ExitOk;
 }
 

@@ -1,0 +1,80 @@
+#include "MainWindowLayout.h"
+
+#include "PagePanel.h"
+#include "PrinterPanel.h"
+#include "TfrmSetTool.h"
+
+#include "lang/LangFile.h"
+#include "lang/TextLists.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+bool UsesPictureRow(const QString &lcid)
+{
+    return InCommaList(lcid, QStringLiteral("1034,1036,1041,1046,1049"));
+}
+
+QList<int> PictureRowWidths(const QString &lcid)
+{
+    if (lcid == QLatin1String("1049"))
+        return {96, 96, 96, 120, 120, 72, 216, 72};
+    return {156, 96, 144, 120, 120, 72, 108, 72};
+}
+
+void TfrmSetTool::LayoutMainWindow()
+{
+    const QString lcid = CurrentLangID();
+    const bool pictures = UsesPictureRow(lcid);
+    m_tlbUtility->setVisible(!pictures);
+    m_pnlUtility->setVisible(pictures);
+
+    int clientWidth = DesignClientWidth;
+    if (pictures) {
+        // Buttons left to right from 0, one pixel apart. A caption longer than the
+        // designed width widens its button instead of being cut.
+        const QList<int> widths = PictureRowWidths(lcid);
+        int left = 0;
+        int rowHeight = 0;
+        static const char *const names[] = {"btnT2_Config", "btnT2_Fonts", "btnT2_Files",       "btnT2_Test",
+                                            "btnT2_CT",     "btnT2_DFU",   "btnT2_DownFontLib", "btnT2_System"};
+        for (int i = 0; i < 8; ++i) {
+            QToolButton *b = m_pictureButtons.value(QLatin1String(names[i]));
+            if (!b || b->isHidden())
+                continue;
+            const int w = qMax(widths.at(i), b->sizeHint().width());
+            b->setGeometry(left, 0, w, b->sizeHint().height());
+            rowHeight = qMax(rowHeight, b->sizeHint().height());
+            left += w + 1;
+        }
+        const int rowRight = left > 0 ? left - 1 : 0;
+        m_pnlUtility->setGeometry(0, 0, qMax(rowRight, DesignClientWidth), qMin(rowHeight, PrinterPanelTop - 2));
+        if (rowRight > clientWidth)
+            clientWidth = rowRight + 6;
+    } else {
+        const int toolbarWidth = m_tlbUtility->sizeHint().width();
+        m_tlbUtility->setGeometry(0, 0, qMax(toolbarWidth, DesignClientWidth), qMin(m_tlbUtility->sizeHint().height(), PrinterPanelTop - 2));
+        clientWidth = qMax(clientWidth, toolbarWidth + 6);
+    }
+
+    const int panelHeight = qMax(PageHeight, m_printer->sizeHint().height());
+    m_printer->setGeometry(0, PrinterPanelTop, PrinterPanelWidth, panelHeight);
+    const int clientHeight = m_printer->geometry().bottom() + 1 + 6;
+    setFixedSize(clientWidth, clientHeight);
+
+    const QRect pageRect(m_printer->geometry().right() + 1, m_printer->y(),
+                         clientWidth - (m_printer->geometry().right() + 1), panelHeight);
+    for (PagePanel *page : std::as_const(m_pages))
+        page->setGeometry(pageRect);
+    if (m_pnlWaiting->isVisible())
+        showWaitingPanel(true);
+
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+}

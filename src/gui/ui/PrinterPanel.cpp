@@ -1,0 +1,109 @@
+#include "PrinterPanel.h"
+
+#include "lang/LangFile.h"
+#include "lang/TConstLangV.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLineEdit *valueField(QWidget *parent, const char *name)
+{
+    auto *field = named(new QLineEdit(parent), name);
+    field->setReadOnly(true);
+    return field;
+}
+} // namespace
+
+PrinterPanel::PrinterPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlPrinter"));
+
+    grpPort = named(new QGroupBox(this), "grpPort");
+    Label15 = named(new QLabel(grpPort), "Label15");
+    ComboBox5 = named(new QComboBox(grpPort), "ComboBox5");
+    cbbPortType = named(new QComboBox(grpPort), "cbbPortType");
+    cbbPortType->addItems(TConstLangV::PortWords()); // fixed captions, told apart by their text
+    btnPortSet = named(new QPushButton(grpPort), "btnPortSet");
+    auto *portLayout = new QGridLayout(grpPort);
+    portLayout->addWidget(Label15, 0, 0, 1, 2);
+    portLayout->addWidget(ComboBox5, 1, 0, 1, 2);
+    portLayout->addWidget(cbbPortType, 2, 0);
+    portLayout->addWidget(btnPortSet, 2, 1);
+    portLayout->setColumnStretch(0, 1);
+    portLayout->setColumnStretch(1, 1);
+
+    grbPrinterInfo = named(new QGroupBox(this), "grbPrinterInfo");
+    lblVersion = named(new QLabel(grbPrinterInfo), "lblVersion");
+    lblNO = named(new QLabel(grbPrinterInfo), "lblNO");
+    lblCutTimes = named(new QLabel(grbPrinterInfo), "lblCutTimes");
+    lblPrtL = named(new QLabel(grbPrinterInfo), "lblPrtL");
+    edtVersion = valueField(grbPrinterInfo, "edtVersion");
+    txtNO = valueField(grbPrinterInfo, "txtNO");
+    edtCutTimes = valueField(grbPrinterInfo, "edtCutTimes");
+    edtPrtL = valueField(grbPrinterInfo, "edtPrtL");
+    btnGetPrinterInfo = named(new QPushButton(grbPrinterInfo), "btnGetPrinterInfo");
+    auto *infoLayout = new QFormLayout(grbPrinterInfo);
+    infoLayout->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    infoLayout->addRow(lblVersion, edtVersion);
+    infoLayout->addRow(lblNO, txtNO);
+    infoLayout->addRow(lblCutTimes, edtCutTimes);
+    infoLayout->addRow(lblPrtL, edtPrtL);
+    infoLayout->addRow(btnGetPrinterInfo);
+
+    grbPrinterState = named(new QGroupBox(this), "grbPrinterState");
+    REStatus = named(new QTextEdit(grbPrinterState), "REStatus");
+    REStatus->setReadOnly(true);
+    REStatus->setMinimumHeight(60);
+    btnGetState = named(new QPushButton(grbPrinterState), "btnGetState");
+    auto *stateLayout = new QVBoxLayout(grbPrinterState);
+    stateLayout->addWidget(REStatus, 1);
+    stateLayout->addWidget(btnGetState);
+
+    lblLanguage = named(new QLabel(this), "lblLanguage");
+    cbbLanguageList = named(new QComboBox(this), "cbbLanguageList");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 0, 6, 0);
+    layout->addWidget(grpPort);
+    layout->addWidget(grbPrinterInfo);
+    layout->addWidget(grbPrinterState, 1);
+    layout->addWidget(lblLanguage);
+    layout->addWidget(cbbLanguageList);
+}
+
+void PrinterPanel::ApplyTexts()
+{
+    grpPort->setTitle(LangText(QStringLiteral("grpPort")));
+    Label15->setText(LangText(QStringLiteral("lblPrinter")));
+    grbPrinterInfo->setTitle(LangText(QStringLiteral("grbPrinterInfo")));
+    lblVersion->setText(LangText(QStringLiteral("lblVersion")));
+    lblNO->setText(LangText(QStringLiteral("lblNo")));
+    lblCutTimes->setText(LangText(QStringLiteral("lblCutTimes")));
+    lblPrtL->setText(LangText(QStringLiteral("lblPrtL")));
+    btnGetPrinterInfo->setText(LangText(QStringLiteral("btnGetPrinterInfo")));
+    grbPrinterState->setTitle(LangText(QStringLiteral("grbPrinterState")));
+    btnGetState->setText(LangText(QStringLiteral("btnGetState")));
+    lblLanguage->setText(LangText(QStringLiteral("lblLanguage")));
+    UpdatePortButton();
+}
+
+void PrinterPanel::UpdatePortButton()
+{
+    const bool usb = cbbPortType->currentIndex() <= 0;
+    btnPortSet->setEnabled(!usb);
+    btnPortSet->setText(LangText(usb ? QStringLiteral("Lang_AutoUSB") : QStringLiteral("btnPortSet")));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The printer panel on the left of the main window (pnlPrinter): the port group with
+// the model box, the printer information and status groups and the language box.
+// The connection and status frames bind their handlers to these controls.
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+class PrinterPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PrinterPanel(QWidget *parent = nullptr);
+
+    QComboBox *cbbPortType = nullptr;
+    QPushButton *btnPortSet = nullptr;
+    QLabel *Label15 = nullptr; // "lblPrinter"
+    QComboBox *ComboBox5 = nullptr;
+    QGroupBox *grpPort = nullptr;
+    QGroupBox *grbPrinterInfo = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblNO = nullptr;
+    QLabel *lblCutTimes = nullptr;
+    QLabel *lblPrtL = nullptr;
+    QLineEdit *edtVersion = nullptr;
+    QLineEdit *txtNO = nullptr;
+    QLineEdit *edtCutTimes = nullptr;
+    QLineEdit *edtPrtL = nullptr;
+    QPushButton *btnGetPrinterInfo = nullptr;
+    QGroupBox *grbPrinterState = nullptr;
+    QTextEdit *REStatus = nullptr;
+    QPushButton *btnGetState = nullptr;
+    QLabel *lblLanguage = nullptr;
+    QComboBox *cbbLanguageList = nullptr;
+
+    /// Captions of the panel's own controls (the language box is filled by the window).
+    void ApplyTexts();
+    /// The port button's caption for the chosen port type: "Lang_AutoUSB" for USB.
+    void UpdatePortButton();
+};

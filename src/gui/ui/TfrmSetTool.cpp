@@ -1,0 +1,280 @@
+#include "TfrmSetTool.h"
+
+#include "PagePanel.h"
+#include "PrinterPanel.h"
+
+#include "../app/GuiDialogs.h"
+
+#include "app/AppContext.h"
+#include "app/CommandSupportLibrary.h"
+#include "app/ProgramFolder.h"
+#include "app/TGlobalVar.h"
+#include "lang/LangFile.h"
+#include "lang/TConstLangV.h"
+#include "link/Transport.h"
+#include "model/ModelGroups.h"
+#include "protocol/CommandLayer.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+struct TfrmSetTool::PageDef {
+    const char *key;      // toolbar button and language key: "btnT_Config"
+    const char *picture;  // picture button: "btnT2_Config"
+    const char *panel;    // page panel, empty for the font-library window
+    QStyle::StandardPixmap icon;
+};
+
+const QList<TfrmSetTool::PageDef> &TfrmSetTool::PageDefs()
+{
+    static const QList<PageDef> defs = {
+        {"btnT_Config", "btnT2_Config", "pnlConfig", QStyle::SP_FileDialogDetailedView},
+        {"btnT_Fonts", "btnT2_Fonts", "pnlFont", QStyle::SP_FileDialogContentsView},
+        {"btnT_Files", "btnT2_Files", "pnlFiles", QStyle::SP_DirIcon},
+        {"btnT_Test", "btnT2_Test", "pnlTest", QStyle::SP_DialogApplyButton},
+        {"btnT_CT", "btnT2_CT", "pnlCT", QStyle::SP_ComputerIcon},
+        {"btnT_DFU", "btnT2_DFU", "pnlDFU", QStyle::SP_ArrowUp},
+        {"btnT_DownFontLib", "btnT2_DownFontLib", "", QStyle::SP_DriveHDIcon},
+        {"btnT_System", "btnT2_System", "pnlSystem", QStyle::SP_FileDialogInfoView},
+    };
+    return defs;
+}
+
+TfrmSetTool::TfrmSetTool(const StartupArgs &args, GuiDialogs *dialogs, QWidget *parent)
+    : QWidget(parent), m_args(args), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmSetTool"));
+    FormCreate();
+}
+
+TfrmSetTool::~TfrmSetTool()
+{
+    m_startupTimer.stop();
+    m_pageTimer.stop();
+    if (Cmd().Messages == m_dialogs)
+        Cmd().Messages = nullptr;
+}
+
+void TfrmSetTool::FormCreate()
+{
+    if (m_dialogs)
+        m_dialogs->setParentWindow(this);
+    Cmd().Messages = m_dialogs;
+
+    m_startupTimer.setInterval(500);
+    m_startupTimer.setSingleShot(true);
+    connect(&m_startupTimer, &QTimer::timeout, this, &TfrmSetTool::startupTimerFired);
+    m_pageTimer.setInterval(10);
+
+    buildToolbar();
+    buildPictureRow();
+    m_printer = new PrinterPanel(this);
+    buildPages();
+    m_pnlWaiting = new QLabel(this);
+    m_pnlWaiting->setObjectName(QStringLiteral("pnlWaiting"));
+    m_pnlWaiting->setAlignment(Qt::AlignCenter);
+    m_pnlWaiting->setFrameShape(QFrame::Box);
+    m_pnlWaiting->setAutoFillBackground(true);
+    m_pnlWaiting->hide();
+    connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
+        // Only one exchange at a time: nothing that would start another is enabled.
+        m_tlbUtility->setEnabled(!busy);
+        m_pnlUtility->setEnabled(!busy);
+        m_printer->setEnabled(!busy);
+    });
+    applyFactoryMode();
+
+    // The printer object; without it every port open fails and says so.
+    if (!Cmd().Handle) {
+        const int created = PrinterCreator(&Cmd().Handle, QString::fromLatin1(TransportModelId));
+        if (created != TransportOk && m_dialogs)
+            m_dialogs->ShowErrorBox(LangText(QStringLiteral("_MSG_Title_Error")),
+                                    LangText(QStringLiteral("_Err_CreatePrinter")) + QLatin1Char(':')
+                                        + QString::number(created));
+    }
+    if (!m_args.virtualPrinter.isEmpty()) {
+        // The connection frame takes this over; until then it is the network setting in use.
+        m_printer->cbbPortType->setCurrentIndex(3);
+        Cmd().CurrentPortSetting = m_args.virtualPrinter;
+    }
+    connectPrinterPanel();
+
+    ApplyMainWindowTexts();
+    m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
+    Cmd().PortIsOpen = false;
+    if (GlobalVar()) {
+        GlobalVar()->MainWindowReady = true;
+        GlobalVar()->UsbSetting = QStringLiteral("USB");
+        GlobalVar()->UnitWord = QStringLiteral("mm");
+    }
+    const QString icon = ProgramFolder() + QStringLiteral("icon/icon16.ico");
+    if (QFileInfo::exists(icon))
+        setWindowIcon(QIcon(icon));
+    TBClick(ToolbarButton(QStringLiteral("btnT_Config")));
+    applyBrand();
+    CmdsLib().RegisterPortFunctions();
+    m_startupTimer.start();
+}
+
+void TfrmSetTool::buildToolbar()
+{
+    m_tlbUtility = new QToolBar(this);
+    m_tlbUtility->setObjectName(QStringLiteral("tlbUtility"));
+    m_tlbUtility->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_tlbUtility->setIconSize(QSize(32, 32));
+    m_tlbUtility->setMovable(false);
+    for (const PageDef &def : PageDefs()) {
+        auto *b = new QToolButton(m_tlbUtility);
+        b->setObjectName(QLatin1String(def.key));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIcon(style()->standardIcon(def.icon));
+        b->setIconSize(QSize(32, 32));
+        b->setCheckable(*def.panel != '\0'); // the font-library window keeps the pressed page
+        b->setAutoRaise(true);
+        m_tlbUtility->addWidget(b);
+        m_toolbarButtons.insert(QLatin1String(def.key), b);
+        connect(b, &QToolButton::clicked, this, [this, b] { TBClick(b); });
+    }
+}
+
+void TfrmSetTool::buildPictureRow()
+{
+    m_pnlUtility = new QWidget(this);
+    m_pnlUtility->setObjectName(QStringLiteral("pnlUtility"));
+    for (const PageDef &def : PageDefs()) {
+        auto *b = new QToolButton(m_pnlUtility);
+        b->setObjectName(QLatin1String(def.picture));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIcon(style()->standardIcon(def.icon));
+        b->setIconSize(QSize(48, 48));
+        b->setAutoRaise(true);
+        m_pictureButtons.insert(QLatin1String(def.picture), b);
+        QToolButton *toolbarButton = m_toolbarButtons.value(QLatin1String(def.key));
+        connect(b, &QToolButton::clicked, this, [this, toolbarButton] { TBClick(toolbarButton); });
+    }
+    m_pnlUtility->hide();
+}
+
+void TfrmSetTool::buildPages()
+{
+    for (const PageDef &def : PageDefs()) {
+        if (*def.panel == '\0')
+            continue;
+        auto *page = new PagePanel(QLatin1String(def.panel), QLatin1String(def.key), this);
+        page->hide();
+        m_pages.insert(page->objectName(), page);
+    }
+    buildSystemPage();
+}
+
+void TfrmSetTool::buildSystemPage()
+{
+    PagePanel *page = m_pages.value(QStringLiteral("pnlSystem"));
+    QWidget *body = page->body();
+    m_btnSysPara = new QPushButton(body);
+    m_btnSysPara->setObjectName(QStringLiteral("btnSysPara"));
+    m_btnAbout = new QPushButton(body);
+    m_btnAbout->setObjectName(QStringLiteral("btnAbout"));
+    m_btnHelp = new QPushButton(body);
+    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    m_pnlAbout = new QWidget(body);
+    m_pnlAbout->setObjectName(QStringLiteral("pnlAbout"));
+    m_imgLogo = new QLabel(m_pnlAbout);
+    m_imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    m_imgLogo->setFixedSize(210, 124);
+    m_imgLogo->setScaledContents(true);
+    m_lblAboutName = new QLabel(m_pnlAbout);
+    m_lblAboutName->setObjectName(QStringLiteral("lblAboutName"));
+    m_lblAboutVersion = new QLabel(m_pnlAbout);
+    m_lblAboutVersion->setObjectName(QStringLiteral("lblAboutVersion"));
+    m_lblCI = new QLabel(m_pnlAbout);
+    m_lblCI->setObjectName(QStringLiteral("lblCI"));
+    m_lblCI->setWordWrap(true);
+    auto *about = new QVBoxLayout(m_pnlAbout);
+    about->setContentsMargins(0, 0, 0, 0);
+    about->addWidget(m_imgLogo);
+    about->addWidget(m_lblAboutName);
+    about->addWidget(m_lblAboutVersion);
+    about->addWidget(m_lblCI);
+
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *b : {m_btnSysPara, m_btnAbout, m_btnHelp}) {
+        b->setMinimumWidth(160);
+        layout->addWidget(b, 0, Qt::AlignLeft);
+    }
+    layout->addSpacing(12);
+    layout->addWidget(m_pnlAbout, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+}
+
+void TfrmSetTool::connectPrinterPanel()
+{
+    connect(m_printer->cbbPortType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        static const QStringList defaults = {QStringLiteral("USB"), QStringLiteral("COM,BAUDRATE_9600"),
+                                             QStringLiteral("LPT1"), QStringLiteral("NET,192.168.0.33")};
+        QString setting = defaults.value(index);
+        if (index == 3 && !m_args.virtualPrinter.isEmpty())
+            setting = m_args.virtualPrinter;
+        Cmd().CurrentPortSetting = setting;
+        m_printer->UpdatePortButton();
+    });
+    connect(m_printer->ComboBox5, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_applyingTexts)
+            return; // the texts' last step runs the change once, as if the user chose
+        const QString model = m_printer->ComboBox5->currentText();
+        m_lastModel = model;
+        applyModelFrameRules(model);
+        emit modelChanged(model);
+    });
+    connect(m_printer->cbbLanguageList, &QComboBox::activated, this, &TfrmSetTool::languageBoxChanged);
+}
+
+QToolButton *TfrmSetTool::ToolbarButton(const QString &name) const
+{
+    return m_toolbarButtons.value(name);
+}
+
+QToolButton *TfrmSetTool::PictureButton(const QString &name) const
+{
+    return m_pictureButtons.value(name);
+}
+
+PagePanel *TfrmSetTool::Page(const QString &panelName) const
+{
+    return m_pages.value(panelName);
+}
+
+QList<PagePanel *> TfrmSetTool::Pages() const
+{
+    return m_pages.values();
+}
+
+void TfrmSetTool::startupTimerFired()
+{
+    m_startupTimer.stop();
+    // The connect sequence and the developer test window join here with their frames.
+}
+
+void TfrmSetTool::applyFactoryMode()
+{
+    const bool factory = GlobalVar() && GlobalVar()->FactoryMode;
+    m_printer->txtNO->setReadOnly(!factory);
+}
+
+void TfrmSetTool::applyModelFrameRules(const QString &model)
+{
+    const bool compact = InModelList(model, ModelGroupList(QStringLiteral("ModelGroupCompactAbout")));
+    const bool reduced = InModelList(model, ModelGroupReduced());
+    m_btnAbout->setVisible(!compact && (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->AboutButton == 1));
+    m_btnHelp->setVisible(!compact);
+    m_lblCI->setVisible(!compact && (!GlobalVar() || !GlobalVar()->Oem() || GlobalVar()->Oem()->CompanyText == 1));
+    m_btnSysPara->setVisible(!reduced);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The main window: the toolbar (or, for some languages, the row of picture buttons),
+// the printer panel on the left and one page panel per toolbar page beside it.
+// Later frames fill the pages; the shell switches between them, lays the window out
+// per language and applies its texts.
+
+#include "app/PrinterJobs.h"
+#include "app/StartupArgs.h"
+#include "lang/LanguageSwitch.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class GuiDialogs;
+class PagePanel;
+class PrinterPanel;
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+class TfrmSetTool : public QWidget
+{
+    Q_OBJECT
+public:
+    /// Height of the toolbar row; the printer panel starts below it.
+    static constexpr int PrinterPanelTop = 92;
+    static constexpr int PrinterPanelWidth = 228;
+    static constexpr int PageHeight = 473;
+    static constexpr int DesignClientWidth = 842;
+
+    TfrmSetTool(const StartupArgs &args, GuiDialogs *dialogs, QWidget *parent = nullptr);
+    ~TfrmSetTool() override;
+
+    // ---- page switch ---------------------------------------------------------------
+    void TBClick(QAbstractButton *sender);
+    void SetTBBS(QToolButton *button);
+    void LayoutMainWindow();
+    void ApplyMainWindowTexts();
+
+    /// The toolbar button of a page ("btnT_Files") and its picture button ("btnT2_Files").
+    QToolButton *ToolbarButton(const QString &name) const;
+    QToolButton *PictureButton(const QString &name) const;
+    PagePanel *Page(const QString &panelName) const;
+    QWidget *CurrentPage() const { return m_currentPage; }
+    QList<PagePanel *> Pages() const;
+    PrinterPanel *Printer() const { return m_printer; }
+    QToolBar *Toolbar() const { return m_tlbUtility; }
+    QWidget *PictureRow() const { return m_pnlUtility; }
+    QLabel *WaitingPanel() const { return m_pnlWaiting; }
+    PrinterJobs &Jobs() { return m_jobs; }
+
+    /// The storage query of the Files, Fonts and firmware pages (runs on the printer
+    /// thread with the port open); set by the files frame.
+    std::function<void()> SpaceQuery;
+    /// Opens the font-library window; set by the font-library frame.
+    std::function<void()> OpenFontLibWindow;
+
+signals:
+    /// A page was placed in front (after its switch work).
+    void pageShown(QWidget *page);
+    /// The model box chose another model (also at start-up, as if the user chose it).
+    void modelChanged(const QString &model);
+
+private:
+    struct PageDef;
+    static const QList<PageDef> &PageDefs();
+
+    void FormCreate();
+    void buildToolbar();
+    void buildPictureRow();
+    void buildPages();
+    void buildSystemPage();
+    void connectPrinterPanel();
+    void placePage(QWidget *page);
+    void showWaitingPanel(bool show);
+    void runWithPort(const std::function<void()> &afterClose);
+    void applyBrand();
+    void applyFactoryMode();
+    void applyModelFrameRules(const QString &model);
+    void languageBoxChanged(int index);
+    void startupTimerFired();
+    QString toolbarKeyOf(QAbstractButton *button) const;
+
+    StartupArgs m_args;
+    GuiDialogs *m_dialogs;
+    PrinterJobs m_jobs;
+    QToolBar *m_tlbUtility = nullptr;
+    QWidget *m_pnlUtility = nullptr;
+    PrinterPanel *m_printer = nullptr;
+    QLabel *m_pnlWaiting = nullptr;
+    QHash<QString, QToolButton *> m_toolbarButtons;
+    QHash<QString, QToolButton *> m_pictureButtons;
+    QHash<QString, PagePanel *> m_pages;
+    QWidget *m_currentPage = nullptr;
+    QTimer m_startupTimer;
+    QTimer m_pageTimer;
+    LanguageBoxState m_languageBox;
+    bool m_modelBoxFilled = false;
+    bool m_centred = false;
+    bool m_applyingTexts = false;
+    QString m_lastModel;
+
+    // The system page's own controls.
+    QPushButton *m_btnSysPara = nullptr;
+    QPushButton *m_btnAbout = nullptr;
+    QPushButton *m_btnHelp = nullptr;
+    QLabel *m_lblCI = nullptr;
+    QWidget *m_pnlAbout = nullptr;
+    QLabel *m_imgLogo = nullptr;
+    QLabel *m_lblAboutName = nullptr;
+    QLabel *m_lblAboutVersion = nullptr;
+};

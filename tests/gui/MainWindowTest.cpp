@@ -1,0 +1,217 @@
+// The main window: start-up order, the page switch, the layout per language, the
+// language switch and the toolbar captions.
+
+#include "GuiFixture.h"
+
+#include "ui/MainWindowLayout.h"
+#include "ui/PagePanel.h"
+#include "ui/PrinterPanel.h"
+
+#include "lang/TConstLangV.h"
+#include "lang/TextLists.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QStringList ToolbarNames = {QStringLiteral("btnT_Config"), QStringLiteral("btnT_Fonts"),
+                                  QStringLiteral("btnT_Files"),  QStringLiteral("btnT_Test"),
+                                  QStringLiteral("btnT_CT"),     QStringLiteral("btnT_DFU"),
+                                  QStringLiteral("btnT_DownFontLib"), QStringLiteral("btnT_System")};
+
+/// A port setting nobody listens on: every open fails at once.
+QString deadPortSetting()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("NET,127.0.0.1,") + QString::number(port);
+}
+
+int pressedCount(TfrmSetTool &w)
+{
+    int n = 0;
+    for (const QString &name : ToolbarNames)
+        n += w.ToolbarButton(name)->isChecked() ? 1 : 0;
+    return n;
+}
+
+using MainWindowTest = GuiFixture;
+
+TEST_F(MainWindowTest, StartUpCreatesTheSingletonsInOrderBeforeTheWindow)
+{
+    start();
+    window.reset();
+    context->Stop();
+    EXPECT_EQ(events, QStringList({QStringLiteral("+TGlobalFunc"), QStringLiteral("+TConstVar"),
+                                   QStringLiteral("+TGlobalVar"), QStringLiteral("+TConstLangV"),
+                                   QStringLiteral("+TOemClass"), QStringLiteral("+TGlobalCmdsVar"),
+                                   QStringLiteral("+TKovuVar"), QStringLiteral("+TfrmSetTool"),
+                                   QStringLiteral("-TKovuVar"), QStringLiteral("-TConstLangV"),
+                                   QStringLiteral("-TGlobalCmdsVar"), QStringLiteral("-TGlobalVar"),
+                                   QStringLiteral("-TGlobalFunc"), QStringLiteral("-TConstVar")}));
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QLatin1Char('\n')));
+}
+
+TEST_F(MainWindowTest, EveryPageShowsItsTitleAndTheNotConnectedNotice)
+{
+    start();
+    window->show();
+    EXPECT_EQ(window->CurrentPage(), window->Page(QStringLiteral("pnlConfig")));
+    for (PagePanel *page : window->Pages()) {
+        EXPECT_FALSE(page->Title().isEmpty()) << qPrintable(page->objectName());
+        EXPECT_FALSE(page->Connected());
+        const auto *notice = page->findChild<QLabel *>(QStringLiteral("lblNotConnected"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->text().isEmpty());
+        EXPECT_TRUE(notice->isVisibleTo(page));
+    }
+}
+
+TEST_F(MainWindowTest, OnlyOneToolbarButtonIsEverPressed)
+{
+    start();
+    Cmd().CurrentPortSetting = deadPortSetting();
+    window->show();
+    EXPECT_EQ(pressedCount(*window), 1);
+    for (const QString &name : ToolbarNames + ToolbarNames) {
+        QToolButton *button = window->ToolbarButton(name);
+        QTRY_VERIFY(button->isEnabled()); // a port job of the previous page may still run
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(pressedCount(*window), 1) << qPrintable(name);
+        QTRY_VERIFY(!window->Jobs().Busy());
+        EXPECT_EQ(pressedCount(*window), 1) << qPrintable(name);
+        if (name != QLatin1String("btnT_DownFontLib")) {
+            EXPECT_TRUE(button->isChecked()) << qPrintable(name);
+        }
+    }
+    // The picture row switches exactly as the toolbar does.
+    QTest::mouseClick(window->PictureButton(QStringLiteral("btnT2_Test")), Qt::LeftButton);
+    EXPECT_TRUE(window->ToolbarButton(QStringLiteral("btnT_Test"))->isChecked());
+    EXPECT_EQ(pressedCount(*window), 1);
+    EXPECT_EQ(window->CurrentPage(), window->Page(QStringLiteral("pnlTest")));
+}
+
+TEST_F(MainWindowTest, FilesPageWithoutPrinterShowsTheOpenPortErrorOnceAndStillTheFiles)
+{
+    start();
+    Cmd().CurrentPortSetting = deadPortSetting();
+    window->show();
+    shown.clear();
+    QTest::mouseClick(window->ToolbarButton(QStringLiteral("btnT_Files")), Qt::LeftButton);
+    EXPECT_TRUE(window->WaitingPanel()->isVisible());
+    EXPECT_FALSE(window->Toolbar()->isEnabled()) << "no second exchange can start";
+    QTRY_COMPARE(window->CurrentPage(), window->Page(QStringLiteral("pnlFiles")));
+    EXPECT_TRUE(window->Page(QStringLiteral("pnlFiles"))->isVisible());
+    EXPECT_FALSE(window->WaitingPanel()->isVisible());
+    EXPECT_TRUE(window->Toolbar()->isEnabled());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first(), LangText(QStringLiteral("_MSG_Title_Error")) + QLatin1Char('|')
+                                 + LangText(QStringLiteral("_Err_OpenPort")));
+    EXPECT_FALSE(Cmd().PortIsOpen);
+}
+
+TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
+{
+    start();
+    window->show();
+    for (const QString &lcid : KnownLangIDs()) {
+        SCOPED_TRACE(lcid.toStdString());
+        SetCurrentLangID(lcid);
+        window->ApplyMainWindowTexts();
+        const bool pictures = UsesPictureRow(lcid);
+        EXPECT_EQ(window->Toolbar()->isVisible(), !pictures);
+        EXPECT_EQ(window->PictureRow()->isVisible(), pictures);
+        EXPECT_EQ(window->Printer()->y(), TfrmSetTool::PrinterPanelTop);
+        EXPECT_EQ(window->height(), window->Printer()->geometry().bottom() + 1 + 6);
+        EXPECT_GE(window->width(), TfrmSetTool::DesignClientWidth);
+        if (pictures) {
+            const QList<int> designed = PictureRowWidths(lcid);
+            int left = 0;
+            int i = 0;
+            for (const QString &name : ToolbarNames) {
+                QToolButton *b = window->PictureButton(QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")));
+                EXPECT_EQ(b->x(), left) << qPrintable(b->objectName());
+                EXPECT_GE(b->width(), designed.at(i));
+                EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
+                if (b->sizeHint().width() <= designed.at(i)) {
+                    EXPECT_EQ(b->width(), designed.at(i)) << qPrintable(b->objectName());
+                }
+                left += b->width() + 1;
+                ++i;
+            }
+            const int rowEnd = left - 1;
+            EXPECT_EQ(window->width(), rowEnd > TfrmSetTool::DesignClientWidth ? rowEnd + 6 : TfrmSetTool::DesignClientWidth);
+        } else {
+            for (const QString &name : ToolbarNames) {
+                QToolButton *b = window->ToolbarButton(name);
+                EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
+                EXPECT_LE(b->mapTo(window.get(), QPoint(b->width(), 0)).x(), window->width());
+            }
+        }
+        for (PagePanel *page : window->Pages()) {
+            EXPECT_EQ(page->x(), window->Printer()->geometry().right() + 1);
+            EXPECT_EQ(page->geometry().right() + 1, window->width());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndKeepsTheModelBox)
+{
+    start({QStringLiteral("-EN")});
+    window->show();
+    QComboBox *models = window->Printer()->ComboBox5;
+    ASSERT_GE(models->count(), 3);
+    models->setCurrentIndex(2);
+    const QStringList modelsBefore = [models] {
+        QStringList l;
+        for (int i = 0; i < models->count(); ++i)
+            l << models->itemText(i);
+        return l;
+    }();
+    const QString captionBefore = window->windowTitle();
+    const QString toolbarBefore = window->ToolbarButton(QStringLiteral("btnT_Config"))->text();
+
+    QComboBox *languages = window->Printer()->cbbLanguageList;
+    const int chinese = 0; // the house profile lists simplified Chinese first
+    languages->setCurrentIndex(chinese);
+    emit languages->activated(chinese);
+
+    EXPECT_EQ(CurrentLangID(), QStringLiteral("2052"));
+    EXPECT_NE(window->windowTitle(), captionBefore);
+    EXPECT_NE(window->ToolbarButton(QStringLiteral("btnT_Config"))->text(), toolbarBefore);
+    EXPECT_EQ(models->currentIndex(), 2);
+    QStringList modelsAfter;
+    for (int i = 0; i < models->count(); ++i)
+        modelsAfter << models->itemText(i);
+    EXPECT_EQ(modelsAfter, modelsBefore);
+    EXPECT_EQ(languages->currentIndex(), chinese);
+    EXPECT_EQ(languages->itemText(chinese), ConstLangV()->LanguageName(QStringLiteral("Lang_Word_CN")));
+    EXPECT_TRUE(QFile::exists(folder.program() + QStringLiteral("Utility.ini")));
+}
+
+TEST_F(MainWindowTest, ToolbarCaptionsLoseTheirFramingOnes)
+{
+    start();
+    for (const QString &name : ToolbarNames) {
+        const QString framed = LangText(name);
+        EXPECT_FALSE(framed.isEmpty()) << qPrintable(name);
+        const QString caption = window->ToolbarButton(name)->text();
+        EXPECT_FALSE(caption.contains(QLatin1Char('1'))) << qPrintable(name);
+        EXPECT_EQ(caption, ToolbarCaption(framed));
+        EXPECT_EQ(window->PictureButton(QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")))->text(),
+                  caption.trimmed());
+    }
+    // The configuration button's file value keeps blanks inside its ones.
+    const QString config = LangText(QStringLiteral("btnT_Config"));
+    EXPECT_TRUE(config.startsWith(QStringLiteral("1 "))) << qPrintable(config);
+    EXPECT_TRUE(window->ToolbarButton(QStringLiteral("btnT_Config"))->text().startsWith(QLatin1Char(' ')));
+}
+
+} // namespace
