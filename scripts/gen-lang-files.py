@@ -278,6 +278,13 @@ DefaultLanguageName=English
 """
 
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lang_status import STATUS_TEXTS  # noqa: E402
+
+for _key, _texts in STATUS_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
+
 def language_file(index, lcid):
     lines = [f"[{lcid}]"]
     lines.append(f"_FontName={CJK.get(lcid, 'DejaVu Sans')}")
