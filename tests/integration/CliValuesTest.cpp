@@ -81,20 +81,30 @@ TEST(CliValues, EveryHouseModelGetsTheCoreListsOnBothPaths)
     }
 }
 
-TEST(CliValues, DisplaysComeFromTheChosenLanguage)
+TEST(CliValues, EveryLanguageShowsEveryChoiceUnderTheSameCodes)
 {
-    const QString model = HouseModels().first().name;
+    const QString plain = HouseModels().first().name;
+    const QString reduced = ModelGroupReduced().split(QLatin1Char(','), Qt::SkipEmptyParts).first();
     for (const QString &combo : ValueListComboNames()) {
+        // The reduced model's own lists are empty for every other model.
+        const bool reducedOnly = combo == QLatin1String("cmbPrintMode") || combo == QLatin1String("cmbRiband");
+        const QString model = reducedOnly ? reduced : plain;
         const CliResult english = values(model, combo);
-        const CliResult chinese = values(model, combo, {}, QStringLiteral("2052"));
         ASSERT_EQ(english.exitCode, 0) << combo.toStdString();
-        ASSERT_EQ(chinese.exitCode, 0) << combo.toStdString();
-        EXPECT_EQ(codesOf(lines(english.out)), codesOf(lines(chinese.out))) << combo.toStdString();
-        for (const QString &line : lines(english.out) + lines(chinese.out))
-            EXPECT_FALSE(EntryDisplay(line).isEmpty()) << combo.toStdString() << ": " << line.toStdString();
+        for (const QString &lcid : KnownLangIDs()) {
+            const CliResult shown = values(model, combo, {}, lcid);
+            ASSERT_EQ(shown.exitCode, 0) << combo.toStdString() << " " << lcid.toStdString();
+            EXPECT_EQ(codesOf(lines(shown.out)), codesOf(lines(english.out)))
+                << combo.toStdString() << " " << lcid.toStdString();
+            for (const QString &line : lines(shown.out)) {
+                EXPECT_FALSE(EntryDisplay(line).isEmpty())
+                    << combo.toStdString() << " " << lcid.toStdString() << ": " << line.toStdString();
+            }
+        }
     }
-    EXPECT_EQ(lines(values(model, QStringLiteral("cmbSensorSelect"), {}, QStringLiteral("2052")).out).first(),
+    EXPECT_EQ(lines(values(plain, QStringLiteral("cmbSensorSelect"), {}, QStringLiteral("2052")).out).first(),
               QStringLiteral("auto=自动"));
+    EXPECT_EQ(lines(values(plain, QStringLiteral("cmbSensorSelect")).out).first(), QStringLiteral("auto=Automatic"));
 }
 
 TEST(CliValues, ModelRulesShowThroughTheCli)
