@@ -51,8 +51,8 @@ void ValueLists::BuildDhcp(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    list->append(MakeEntry(pickCode(lit("on"), lit("1")), lit("ON")));
-    list->append(MakeEntry(pickCode(lit("off"), lit("0")), lit("OFF")));
+    list->append(MakeEntry(CodeOn(), lit("ON")));
+    list->append(MakeEntry(CodeOff(), lit("OFF")));
 }
 
 void ValueLists::BuildWlanKeyRequire(QStringList *list) const
@@ -60,8 +60,8 @@ void ValueLists::BuildWlanKeyRequire(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    list->append(MakeEntry(pickCode(lit("YES"), lit("1")), m_context.tr("Lang_Word_NeededY")));
-    list->append(MakeEntry(pickCode(lit("NO"), lit("0")), m_context.tr("Lang_Word_NeededN")));
+    list->append(MakeEntry(CodeYes(), m_context.tr("Lang_Word_NeededY")));
+    list->append(MakeEntry(CodeNo(), m_context.tr("Lang_Word_NeededN")));
 }
 
 void ValueLists::BuildInterfaceSwitch(QStringList *list) const
@@ -69,8 +69,8 @@ void ValueLists::BuildInterfaceSwitch(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    list->append(MakeEntry(pickCode(lit("on"), lit("1")), m_context.tr("Lang_Word_Open2")));
-    list->append(MakeEntry(pickCode(lit("off"), lit("0")), m_context.tr("Lang_Word_Close2")));
+    list->append(MakeEntry(CodeOn(), m_context.tr("Lang_Word_Open2")));
+    list->append(MakeEntry(CodeOff(), m_context.tr("Lang_Word_Close2")));
 }
 
 void ValueLists::BuildWlanModeSwitch(QStringList *list) const
@@ -78,8 +78,8 @@ void ValueLists::BuildWlanModeSwitch(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    list->append(MakeEntry(pickCode(lit("on"), lit("1")), lit("ON")));
-    list->append(MakeEntry(pickCode(lit("off"), lit("0")), lit("OFF")));
+    list->append(MakeEntry(CodeOn(), lit("ON")));
+    list->append(MakeEntry(CodeOff(), lit("OFF")));
 }
 
 void ValueLists::BuildWlanWorkMode(QStringList *list) const
@@ -87,6 +87,6 @@ void ValueLists::BuildWlanWorkMode(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    list->append(MakeEntry(pickCode(lit("AP"), lit("1")), m_context.tr("cmbWorkMode1")));
-    list->append(MakeEntry(pickCode(lit("STA"), lit("2")), m_context.tr("cmbWorkMode2")));
+    list->append(MakeEntry(CodeWifiAp(), m_context.tr("cmbWorkMode1")));
+    list->append(MakeEntry(CodeWifiSta(), m_context.tr("cmbWorkMode2")));
 }

@@ -37,10 +37,10 @@ void ValueLists::buildFeedActions(QStringList *list) const
     if (!list)
         return;
     list->clear();
-    list->append(MakeEntry(pickCode(lit("feed"), lit("1")), m_context.tr("cmbZMediaPowerUp1")));
+    list->append(MakeEntry(CodeFeed(), m_context.tr("cmbZMediaPowerUp1")));
     if (!leavesOutCalibration())
-        list->append(MakeEntry(pickCode(lit("calibration"), lit("2")), m_context.tr("cmbZMediaPowerUp2")));
-    list->append(MakeEntry(pickCode(lit("none"), lit("0")), m_context.tr("cmbZMediaPowerUp4")));
+        list->append(MakeEntry(CodeCalibration(), m_context.tr("cmbZMediaPowerUp2")));
+    list->append(MakeEntry(CodeNone(), m_context.tr("cmbZMediaPowerUp4")));
 }
 
 void ValueLists::BuildMediaPowerUp(QStringList *list) const
@@ -53,11 +53,11 @@ void ValueLists::BuildHeadClose(QStringList *list) const
     buildFeedActions(list);
 }
 
-void ValueLists::appendPaperSensorEntry(QStringList &list, const char *word, const char *digit,
-                                        const char *displayKey, int PaperSensorMarkers::*marker)
+void ValueLists::appendPaperSensorEntry(QStringList &list, const QString &code, const char *displayKey,
+                                        int PaperSensorMarkers::*marker)
 {
     paperSensorMarkers.*marker = int(list.size());
-    list.append(MakeEntry(pickCode(lit(word), lit(digit)), m_context.tr(displayKey)));
+    list.append(MakeEntry(code, m_context.tr(displayKey)));
 }
 
 // The feature keys add their entries one after the other, so a model with several
@@ -73,28 +73,28 @@ void ValueLists::BuildPaperSensor(QStringList *list, int mode)
     bool matched = false;
     if (mode == ForConnectedModel) {
         if (m_context.has("FTNNo_PaperSensor_Cmb1")) {
-            appendPaperSensorEntry(*list, "gap", "2", "cmbPaperSensor2", &M::gap);
-            appendPaperSensorEntry(*list, "continuous", "0", "cmbPaperSensor4", &M::continuous);
+            appendPaperSensorEntry(*list, CodeGap(), "cmbPaperSensor2", &M::gap);
+            appendPaperSensorEntry(*list, CodeContinuous(), "cmbPaperSensor4", &M::continuous);
             matched = true;
         }
         if (m_context.has("FTNNo_PaperSensor_Cmb2")) {
-            appendPaperSensorEntry(*list, "gap", "2", "cmbPaperSensor2", &M::gap);
-            appendPaperSensorEntry(*list, "continuous", "0", "cmbPaperSensor4", &M::continuous);
-            appendPaperSensorEntry(*list, "", "2", fourthKey, &M::fourth);
+            appendPaperSensorEntry(*list, CodeGap(), "cmbPaperSensor2", &M::gap);
+            appendPaperSensorEntry(*list, CodeContinuous(), "cmbPaperSensor4", &M::continuous);
+            appendPaperSensorEntry(*list, CodeFourthSensor(), fourthKey, &M::fourth);
             matched = true;
         }
         if (m_context.has("FTNNo_PaperSensor_Cmb3") || m_context.in("ModelGroupKeyParams")) {
-            appendPaperSensorEntry(*list, "black_mark", "1", "cmbPaperSensor3", &M::blackMark);
-            appendPaperSensorEntry(*list, "continuous", "0", "cmbPaperSensor4", &M::continuous);
-            appendPaperSensorEntry(*list, "", "2", fourthKey, &M::fourth);
+            appendPaperSensorEntry(*list, CodeBlackMark(), "cmbPaperSensor3", &M::blackMark);
+            appendPaperSensorEntry(*list, CodeContinuous(), "cmbPaperSensor4", &M::continuous);
+            appendPaperSensorEntry(*list, CodeFourthSensor(), fourthKey, &M::fourth);
             matched = true;
         }
     }
     if (matched)
         return;
-    appendPaperSensorEntry(*list, "continuous", "0", "cmbPaperSensor4", &M::continuous);
-    appendPaperSensorEntry(*list, "black_mark", "1", "cmbPaperSensor3", &M::blackMark);
-    appendPaperSensorEntry(*list, "gap", "2", "cmbPaperSensor2", &M::gap);
+    appendPaperSensorEntry(*list, CodeContinuous(), "cmbPaperSensor4", &M::continuous);
+    appendPaperSensorEntry(*list, CodeBlackMark(), "cmbPaperSensor3", &M::blackMark);
+    appendPaperSensorEntry(*list, CodeGap(), "cmbPaperSensor2", &M::gap);
 }
 
 void ValueLists::BuildSensorSelect(QStringList *list, int mode)
@@ -106,13 +106,13 @@ void ValueLists::BuildSensorSelect(QStringList *list, int mode)
     const bool transmissiveOnly = mode == ForConnectedModel && m_context.has("FTNNo_SensorSelect_Type1");
     if (!transmissiveOnly) {
         sensorSelectMarkers.automatic = int(list->size());
-        list->append(MakeEntry(pickCode(lit("auto"), lit("0")), m_context.tr("cmbSensorSelect2")));
+        list->append(MakeEntry(CodeSensorAuto(), m_context.tr("cmbSensorSelect2")));
     }
     sensorSelectMarkers.transmissive = int(list->size());
-    list->append(MakeEntry(pickCode(lit("transmissive"), lit("1")), m_context.tr("cmbSensorSelect3")));
+    list->append(MakeEntry(CodeTransmissive(), m_context.tr("cmbSensorSelect3")));
     if (!transmissiveOnly) {
         sensorSelectMarkers.reflective = int(list->size());
-        list->append(MakeEntry(pickCode(lit("reflective"), lit("2")), m_context.tr("cmbSensorSelect4")));
+        list->append(MakeEntry(CodeReflective(), m_context.tr("cmbSensorSelect4")));
     }
 }
 

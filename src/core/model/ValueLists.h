@@ -44,6 +44,25 @@ public:
     /// `word` on the text path, `digit` on the key path.
     QString pickCode(const QString &word, const QString &digit) const;
 
+    // ---- code getters: the code of one entry on the path in use ----------------------
+    QString CodeOn() const { return pick("on", "1"); }
+    QString CodeOff() const { return pick("off", "0"); }
+    QString CodeGap() const { return pick("gap", "2"); }
+    QString CodeBlackMark() const { return pick("black_mark", "1"); }
+    QString CodeContinuous() const { return pick("continuous", "0"); }
+    /// The fourth kind of paper sensing: no word of its own on the text path.
+    QString CodeFourthSensor() const { return pick("", "2"); }
+    QString CodeSensorAuto() const { return pick("auto", "0"); }
+    QString CodeTransmissive() const { return pick("transmissive", "1"); }
+    QString CodeReflective() const { return pick("reflective", "2"); }
+    QString CodeFeed() const { return pick("feed", "1"); }
+    QString CodeCalibration() const { return pick("calibration", "2"); }
+    QString CodeNone() const { return pick("none", "0"); }
+    QString CodeYes() const { return pick("YES", "1"); }
+    QString CodeNo() const { return pick("NO", "0"); }
+    QString CodeWifiAp() const { return pick("AP", "1"); }
+    QString CodeWifiSta() const { return pick("STA", "2"); }
+
     // ---- media and printing --------------------------------------------------------
     void BuildRibbon(QStringList *list) const;
     void BuildMediaPowerUp(QStringList *list) const;
@@ -95,10 +114,14 @@ public:
     SensorSelectMarkers sensorSelectMarkers;
 
 private:
+    QString pick(const char *word, const char *digit) const
+    {
+        return pickCode(QString::fromLatin1(word), QString::fromLatin1(digit));
+    }
     bool leavesOutCalibration() const;
     void buildFeedActions(QStringList *list) const;
-    void appendPaperSensorEntry(QStringList &list, const char *word, const char *digit,
-                                const char *displayKey, int PaperSensorMarkers::*marker);
+    void appendPaperSensorEntry(QStringList &list, const QString &code, const char *displayKey,
+                                int PaperSensorMarkers::*marker);
 
     ValueContext m_context;
 };

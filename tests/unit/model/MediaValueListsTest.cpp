@@ -173,3 +173,18 @@ TEST_F(ValueListsTest, PostPrintActionsByTheFirstMatchingKey)
     langId = S("1028");
     EXPECT_EQ(lists().BuildPostPrintActions().displays.last(), S("旋刀裁切"));
 }
+
+TEST_F(ValueListsTest, CodeGettersFollowThePath)
+{
+    const ValueLists text = lists();
+    EXPECT_EQ(text.CodeGap(), S("gap"));
+    EXPECT_EQ(text.CodeFourthSensor(), QString());
+    EXPECT_EQ(text.CodeWifiSta(), S("STA"));
+    EXPECT_EQ(text.CodeCalibration(), S("calibration"));
+    generation = 1;
+    const ValueLists key = lists();
+    EXPECT_EQ(key.CodeGap(), S("2"));
+    EXPECT_EQ(key.CodeFourthSensor(), S("2"));
+    EXPECT_EQ(key.CodeWifiSta(), S("2"));
+    EXPECT_EQ(key.CodeOff(), S("0"));
+}
