@@ -17,6 +17,7 @@ struct SimConfig {
     int generation = 2; // 1: key-number printer, 2: text printer
     QByteArray model = "VX-420T";
 
+    QByteArray status;  // status bytes to report from the start; empty: the generation's default
     QString recordFile; // append every received frame as a hex line; empty: off
     SimFault fault;
     bool trace = false; // log every frame and reply on stderr

@@ -29,6 +29,9 @@ struct Options {
         QStringLiteral("none, no-reply, delay:MS, short, garbage or disconnect-after:N."),
         QStringLiteral("FAULT"), QStringLiteral("none")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};
+    QCommandLineOption status{QStringLiteral("status"),
+                              QStringLiteral("Status bytes to report, in hex: 12,40,00 (the rest are 00)."),
+                              QStringLiteral("HEX,HEX,HEX")};
 };
 
 // "HOST:PORT", ":PORT" or "PORT"; a missing host means 127.0.0.1.
@@ -73,10 +76,34 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
     }
     config.fault = *fault;
     config.trace = !parser.isSet(o.quiet);
+    if (parser.isSet(o.status)) {
+        const std::optional<QByteArray> status = parseStatusBytes(parser.value(o.status));
+        if (!status) {
+            message = QStringLiteral("bad --status value: %1").arg(parser.value(o.status));
+            return false;
+        }
+        config.status = *status;
+    }
     return true;
 }
 
 } // namespace
+
+std::optional<QByteArray> parseStatusBytes(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (parts.isEmpty() || parts.size() > 5)
+        return std::nullopt;
+    QByteArray bytes;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const uint value = part.trimmed().toUInt(&ok, 16);
+        if (!ok || value > 0xFF)
+            return std::nullopt;
+        bytes.append(char(value));
+    }
+    return bytes.leftJustified(5, '\0');
+}
 
 SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QString &message)
 {
@@ -84,7 +111,7 @@ SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QSt
     parser.setApplicationDescription(QStringLiteral("Virtual label printer for the Vexel utility."));
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
-    parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet});
+    parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet, o.status});
     if (!parser.parse(args)) {
         message = parser.errorText();
         return SimOptionsResult::Error;

@@ -101,3 +101,40 @@ TEST_F(CliStatus, KeyNumberPrinterLearnsThroughLocatLearnAndTakesItsSerialNumber
                                QStringLiteral("text")});
     EXPECT_EQ(serial.out.trimmed(), QStringLiteral("SN-77"));
 }
+
+TEST(CliStatusBytes, ConditionsFollowTheBytesThePrinterReports)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--model"),
+                           QStringLiteral("VX-D200V"), QStringLiteral("--status"), QStringLiteral("12,40,00"),
+                           QStringLiteral("--quiet")}));
+    const QStringList status{QStringLiteral("--port"), sim.netSetting(), QStringLiteral("--model"),
+                             QStringLiteral("VX-D200V"), QStringLiteral("status")};
+    CliResult r = RunCli(status);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("Print head open"), QStringLiteral("Printing"),
+                           QStringLiteral("Ribbon nearly used up")}));
+
+    EXPECT_EQ(sim.control(QStringLiteral("status 00,00,01")), QStringLiteral("status 00 00 01 00 00"));
+    r = RunCli(QStringList{QStringLiteral("--lang"), QStringLiteral("2052")} + status);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("接收缓冲区已满"));
+    EXPECT_TRUE(sim.control(QStringLiteral("status zz")).startsWith(QStringLiteral("error:")));
+}
+
+TEST(CliStatusBytes, FactoryDefaultRestoresThePrintersSettings)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--model"),
+                           QStringLiteral("VX-D100T"), QStringLiteral("--quiet")}));
+    const QStringList port{QStringLiteral("--port"), sim.netSetting(), QStringLiteral("--model"),
+                           QStringLiteral("VX-D100T")};
+    const QString before = RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("density")}).out;
+    EXPECT_EQ(RunCli(port + QStringList{QStringLiteral("setval"), QStringLiteral("density"), QStringLiteral("3")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("density")}).out.trimmed(),
+              QStringLiteral("3"));
+    EXPECT_EQ(RunCli(port + QStringList{QStringLiteral("test"), QStringLiteral("factory-default")}).exitCode, 0);
+    EXPECT_EQ(RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("density")}).out, before);
+}

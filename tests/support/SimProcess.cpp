@@ -84,3 +84,16 @@ CliResult RunCli(const QStringList &args, const QStringList &env, int hangGuardM
     result.err = QString::fromUtf8(cli.readAllStandardError());
     return result;
 }
+
+QString SimProcess::control(const QString &line)
+{
+    if (!m_process)
+        return QString();
+    m_process->write((line + QLatin1Char('\n')).toUtf8());
+    QDeadlineTimer deadline(10000);
+    while (!m_process->canReadLine()) {
+        if (deadline.hasExpired() || !m_process->waitForReadyRead(int(deadline.remainingTime())))
+            return QString();
+    }
+    return QString::fromUtf8(m_process->readLine()).trimmed();
+}

@@ -21,6 +21,8 @@ public:
     quint16 tcpPort() const { return m_tcpPort; }
     QString ptyPath() const { return m_ptyPath; }
     QString netSetting() const;
+    /// Sends a control line ("status 12,40,00") and returns the printer's answer line.
+    QString control(const QString &line);
 
 private:
     std::unique_ptr<QProcess> m_process;

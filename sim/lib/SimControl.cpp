@@ -1,0 +1,30 @@
+#include "SimControl.h"
+
+#include "SimOptions.h"
+#include "SimServer.h"
+
+namespace vexel::sim {
+
+QString applyControlLine(SimServer &server, const QString &line)
+{
+    const QString command = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString rest = line.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+    if (command == QLatin1String("status")) {
+        const std::optional<QByteArray> status = parseStatusBytes(rest);
+        if (!status)
+            return QStringLiteral("error: bad status bytes: %1").arg(rest);
+        server.setValue("printer_status", *status);
+        return QStringLiteral("status ") + QString::fromLatin1(status->toHex(' '));
+    }
+    if (command == QLatin1String("set")) {
+        const QString name = rest.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        const QString value = rest.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+        if (name.isEmpty())
+            return QStringLiteral("error: set NAME VALUE");
+        server.setValue(name.toUtf8(), value.toUtf8());
+        return QStringLiteral("set ") + name;
+    }
+    return QStringLiteral("error: unknown command: %1").arg(command);
+}
+
+} // namespace vexel::sim
