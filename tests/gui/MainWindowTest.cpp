@@ -10,6 +10,7 @@
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QTcpServer>
@@ -154,6 +155,9 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
                 EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
                 EXPECT_LE(b->mapTo(window.get(), QPoint(b->width(), 0)).x(), window->width());
             }
+        }
+        for (QAbstractButton *b : window->Printer()->findChildren<QAbstractButton *>()) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
         }
         for (PagePanel *page : window->Pages()) {
             EXPECT_EQ(page->x(), window->Printer()->geometry().right() + 1);

@@ -6,12 +6,12 @@ StartupArgs ParseStartupArgs(const QStringList &arguments)
     QStringList rest;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
-        if (a == QLatin1String("--virtual-printer")) {
+        if (a == QLatin1String("--virtual-printer") || a == QLatin1String("--screenshot")) {
             if (i + 1 >= arguments.size()) {
                 result.ok = false;
                 break;
             }
-            result.virtualPrinter = arguments.at(++i);
+            (a == QLatin1String("--screenshot") ? result.screenshot : result.virtualPrinter) = arguments.at(++i);
         } else {
             rest.append(a);
         }

@@ -12,6 +12,8 @@ struct StartupArgs {
     bool factoryMode = false;
     /// "--virtual-printer SETTING": the port setting to start with, empty when not given.
     QString virtualPrinter;
+    /// "--screenshot PATH": save a picture of the main window once it shows, then quit.
+    QString screenshot;
     /// False when an option of ours lacked its value.
     bool ok = true;
 };

@@ -62,9 +62,11 @@ int GuiDialogs::ShowOnScreen(const Request &r, QWidget *parent)
         return box.exec() == QMessageBox::Ok ? 1 : 0;
     }
     case Kind::Error:
+        // Errors of core code come in the program's own message window, under their caption.
+        TfrmFormMsgBox::Show(r.text, false, 113, 396, parent, r.caption);
+        return 1;
     case Kind::Info: {
-        QMessageBox box(r.kind == Kind::Error ? QMessageBox::Critical : QMessageBox::Information, r.caption, r.text,
-                        QMessageBox::NoButton, parent);
+        QMessageBox box(QMessageBox::Information, r.caption, r.text, QMessageBox::NoButton, parent);
         box.addButton(LangText(QStringLiteral("_OK")), QMessageBox::AcceptRole);
         box.exec();
         return 1;

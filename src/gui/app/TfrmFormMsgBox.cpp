@@ -45,9 +45,12 @@ TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeig
         move(screen->availableGeometry().center() - rect().center());
 }
 
-int TfrmFormMsgBox::Show(const QString &text, bool withCancel, int minHeight, int minWidth, QWidget *parent)
+int TfrmFormMsgBox::Show(const QString &text, bool withCancel, int minHeight, int minWidth, QWidget *parent,
+                         const QString &caption)
 {
     TfrmFormMsgBox box(text, withCancel, minHeight, minWidth, parent);
+    if (!caption.isEmpty())
+        box.setWindowTitle(caption);
     return box.exec() == QDialog::Accepted ? 1 : 0;
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Shows the window modally: 1 when OK was pressed, 0 when it was closed otherwise.
     static int Show(const QString &text, bool withCancel, int minHeight = 113, int minWidth = 396,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr, const QString &caption = QString());
 
     QPushButton *okButton() const { return m_btnOk; }
     QPushButton *cancelButton() const { return m_btnCancel; }

@@ -41,10 +41,9 @@ PrinterPanel::PrinterPanel(QWidget *parent) : QWidget(parent)
     auto *portLayout = new QGridLayout(grpPort);
     portLayout->addWidget(Label15, 0, 0, 1, 2);
     portLayout->addWidget(ComboBox5, 1, 0, 1, 2);
-    portLayout->addWidget(cbbPortType, 2, 0);
-    portLayout->addWidget(btnPortSet, 2, 1);
-    portLayout->setColumnStretch(0, 1);
-    portLayout->setColumnStretch(1, 1);
+    // The port button's caption runs long in some languages: it gets a row of its own.
+    portLayout->addWidget(cbbPortType, 2, 0, 1, 2);
+    portLayout->addWidget(btnPortSet, 3, 0, 1, 2);
 
     grbPrinterInfo = named(new QGroupBox(this), "grbPrinterInfo");
     lblVersion = named(new QLabel(grbPrinterInfo), "lblVersion");

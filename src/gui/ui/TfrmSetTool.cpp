@@ -39,9 +39,9 @@ const QList<TfrmSetTool::PageDef> &TfrmSetTool::PageDefs()
         {"btnT_Fonts", "btnT2_Fonts", "pnlFont", QStyle::SP_FileDialogContentsView},
         {"btnT_Files", "btnT2_Files", "pnlFiles", QStyle::SP_DirIcon},
         {"btnT_Test", "btnT2_Test", "pnlTest", QStyle::SP_DialogApplyButton},
-        {"btnT_CT", "btnT2_CT", "pnlCT", QStyle::SP_ComputerIcon},
+        {"btnT_CT", "btnT2_CT", "pnlCT", QStyle::SP_FileDialogListView},
         {"btnT_DFU", "btnT2_DFU", "pnlDFU", QStyle::SP_ArrowUp},
-        {"btnT_DownFontLib", "btnT2_DownFontLib", "", QStyle::SP_DriveHDIcon},
+        {"btnT_DownFontLib", "btnT2_DownFontLib", "", QStyle::SP_DialogSaveButton},
         {"btnT_System", "btnT2_System", "pnlSystem", QStyle::SP_FileDialogInfoView},
     };
     return defs;
