@@ -13,6 +13,7 @@
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
+#include "params/ParamPageHook.h"
 #include "protocol/CommandLayer.h"
 
 #include <QComboBox>
@@ -105,6 +106,7 @@ void TfrmSetTool::FormCreate()
         Cmd().CurrentPortSetting = m_args.virtualPrinter;
     }
     connectPrinterPanel();
+    InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
