@@ -60,7 +60,7 @@ const QList<KeyInfo> table = {
     {241, K::Byte, 1, "0"},
     {242, K::Byte, 1, "0"},
     {253, K::Word, 2, "203"},
-    {256, K::Byte, 1, "0"},
+    {256, K::Byte, 1, "2"}, // print mode: tear off
     {258, K::Text, 32, "Vexel Thermal"},
     {262, K::Byte, 1, "0"},
     {312, K::Byte, 1, "0"},

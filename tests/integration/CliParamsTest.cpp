@@ -2,8 +2,6 @@
 // generations, over TCP and a pseudo-terminal.
 #include "SimProcess.h"
 
-#include "lang/LangFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -26,13 +24,15 @@ protected:
         record = dir.filePath(S("frames.hex"));
         QStringList args{S("--model"), S(model), S("--record"), record, S("--quiet")};
         args += pty ? QStringList{S("--pty")} : QStringList{S("--listen"), S("127.0.0.1:0")};
-        ASSERT_TRUE(sim.start(args + extra));
-        port = pty ? sim.ptyPath() : sim.netSetting();
+        sim = std::make_unique<SimProcess>(); // a fresh printer each time
+        ASSERT_TRUE(sim->start(args + extra));
+        port = pty ? S("COM1,115200,n,8,1,n") : sim->netSetting();
+        env = pty ? QStringList{S("VEXEL_COM1_DEVICE=") + sim->ptyPath()} : QStringList{};
         this->model = S(model);
     }
     CliResult cli(const QStringList &args)
     {
-        return RunCli(QStringList{S("--port"), port, S("--model"), model} + args);
+        return RunCli(QStringList{S("--port"), port, S("--model"), model, S("--lang"), S("1033")} + args, env);
     }
     /// read-params as control → shown value.
     QMap<QString, QString> read(CliResult *result = nullptr)
@@ -59,8 +59,9 @@ protected:
     QTemporaryDir dir;
     QString record;
     QString port;
+    QStringList env;
     QString model;
-    SimProcess sim;
+    std::unique_ptr<SimProcess> sim;
 };
 
 } // namespace
@@ -96,50 +97,46 @@ TEST_F(CliParams, KeyNumberPrinterOverAPseudoTerminal)
     ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
     EXPECT_EQ(rows.value(S("cmbDpi")), S("203"));
     EXPECT_EQ(rows.value(S("txtMaxiMumLen")), S("250"));
-    EXPECT_EQ(rows.value(S("txtIP")), S("192.168.1.100")); // kept last part first
     EXPECT_EQ(rows.value(S("cbbBaudRate")), S("115200"));
+    EXPECT_EQ(rows.value(S("txtDensity")), S("8"));
+    EXPECT_EQ(rows.value(S("cmbZPrintMode")), S("Tear off"));
+    EXPECT_FALSE(rows.contains(S("txtIP")));                // no Ethernet on this model
     EXPECT_FALSE(rows.contains(S("txtZPrintWidth")));       // text frames only
 }
 
 TEST_F(CliParams, AddressBytesFollowTheModelsByteOrder)
 {
-    startSim("VX-D200V");
+    startSim("VX-I600V"); // a key-number printer: last part first
+    EXPECT_EQ(read().value(S("txtIP")), S("192.168.1.100"));
     ASSERT_EQ(cli({S("setkey"), S("101"), S("block"), S("C0A80021")}).exitCode, 0);
     EXPECT_EQ(read().value(S("txtIP")), S("33.0.168.192"));
-    sim.stop();
 
     startSim("VX-D420K");
     ASSERT_EQ(cli({S("setkey"), S("101"), S("block"), S("C0A80021")}).exitCode, 0);
-    const auto rows = read();
-    if (rows.contains(S("txtIP")))
-        EXPECT_EQ(rows.value(S("txtIP")), S("192.168.0.33"));
-    EXPECT_EQ(rows.value(S("cmbDpi")), S("203"));
+    EXPECT_EQ(read().value(S("txtIP")), S("192.168.0.33")); // box order
 }
 
 TEST_F(CliParams, PrintModeCombinations)
 {
-    SetCurrentLangID(S("1033"));
     startSim("VX-D200V");
     cli({S("setkey"), S("256"), S("byte"), S("1")});
     cli({S("setkey"), S("262"), S("byte"), S("1")});
-    EXPECT_EQ(read().value(S("cmbZPrintMode")), LangText(S("Lang_All_00210167_14"))); // rotary cutter, code 5
+    EXPECT_EQ(read().value(S("cmbZPrintMode")), S("Rotary cutter")); // rotary cutter, code 5
     cli({S("setkey"), S("262"), S("byte"), S("0")});
-    EXPECT_EQ(read().value(S("cmbZPrintMode")), LangText(S("cmbAction4")));
-    sim.stop();
+    EXPECT_EQ(read().value(S("cmbZPrintMode")), S("Cutter"));
 
     startSim("VX-D420K");
     cli({S("setkey"), S("213"), S("byte"), S("0")});
     cli({S("setkey"), S("410"), S("byte"), S("1")});
-    EXPECT_EQ(read().value(S("cmbZPrintMode")), LangText(S("cmbAction3")));
+    EXPECT_EQ(read().value(S("cmbZPrintMode")), S("Peel off"));
     cli({S("setkey"), S("410"), S("byte"), S("0")});
-    EXPECT_EQ(read().value(S("cmbZPrintMode")), LangText(S("cmbAction2")));
+    EXPECT_EQ(read().value(S("cmbZPrintMode")), S("Tear off"));
     cli({S("setkey"), S("213"), S("byte"), S("1")});
-    EXPECT_EQ(read().value(S("cmbZPrintMode")), LangText(S("cmbAction4")));
+    EXPECT_EQ(read().value(S("cmbZPrintMode")), S("Cutter"));
 }
 
 TEST_F(CliParams, TwoFailedItemsGiveATwoLineReport)
 {
-    SetCurrentLangID(S("1033"));
     startSim("VX-D220T");
     ASSERT_EQ(cli({S("setval"), S("density"), S("")}).exitCode, 0);
     ASSERT_EQ(cli({S("setval"), S("max_length"), S("")}).exitCode, 0);
@@ -148,21 +145,20 @@ TEST_F(CliParams, TwoFailedItemsGiveATwoLineReport)
     EXPECT_EQ(result.exitCode, 1);
     const QStringList report = result.err.split(S("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(report.size(), 2) << qPrintable(result.err);
-    const QString error = LangText(S("_Err_ReadData"));
-    EXPECT_EQ(report.at(0), LangText(S("lblP_MaxiMumLen")) + error);
-    EXPECT_EQ(report.at(1), LangText(S("lblP_Density")) + error);
+    const QString error = S("Failed to read data from the printer.");
+    EXPECT_EQ(report.at(0), S("Maximum detection length") + error);
+    EXPECT_EQ(report.at(1), S("Density") + error);
     EXPECT_FALSE(rows.contains(S("txtDensity")));
     EXPECT_EQ(rows.value(S("cmbDpi")), S("203")); // the rest was read
 }
 
 TEST_F(CliParams, NoResolutionReplyStopsTheRead)
 {
-    SetCurrentLangID(S("1033"));
     startSim("VX-D220T", {S("--fault"), S("no-reply")});
     CliResult result;
     read(&result);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.contains(LangText(S("_Err_ReadData"))));
+    EXPECT_TRUE(result.err.contains(S("Failed to read data from the printer.")));
     const auto sent = frames();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(QByteArray::fromHex(sent.first()).contains("getval \"dpi\""));

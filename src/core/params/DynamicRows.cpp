@@ -2,6 +2,7 @@
 
 #include "params/ParamPage.h"
 #include "protocol/CommandLayer.h"
+#include "protocol/Vocabulary.h"
 
 #include <stdexcept>
 
@@ -78,7 +79,7 @@ bool ReadDynamicRows(CommandLayer &cmd, ParamPage &page, const std::function<voi
         ParamRow *row = page.row(QLatin1String(spec.id));
         if (cmd.ProtocolGeneration != 1) {
             int n = 0;
-            row->text = cmd.GetValue(QByteArray(spec.key), n);
+            row->text = cmd.GetValue(Quoted(QByteArray(spec.key)), n);
             continue;
         }
         bool ok = false;

@@ -3,6 +3,7 @@
 #include "params/ParamReader.h"
 
 #include "protocol/CommandLayer.h"
+#include "protocol/Vocabulary.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ bool ParamReader::readRs232()
         item(L(control), [&] {
             QString v;
             if (text && once) {
-                v = m_cmd.GetValueOnce(QByteArray(key));
+                v = m_cmd.GetValueOnce(Quoted(QByteArray(key)));
                 if (v.isEmpty())
                     return false;
             } else if (!number(key, keyNo, KindByte, v)) {

@@ -5,6 +5,7 @@
 
 #include "protocol/CommandLayer.h"
 #include "protocol/TDevPrt.h"
+#include "protocol/Vocabulary.h"
 
 #include <QUrl>
 
@@ -139,7 +140,7 @@ bool ParamReader::readBluetooth()
             if (text) {
                 int count = 0;
                 QByteArray bytes;
-                name = m_cmd.GetValueBytes(QByteArrayLiteral("bt_name"), count, bytes);
+                name = m_cmd.GetValueBytes(Key::bt_name, count, bytes);
                 if (name.isEmpty() && count <= 0)
                     return false;
                 if (env.has("FTNNo_Bluetooth_0_NameCode1"))
@@ -214,8 +215,8 @@ bool ParamReader::readWifi()
         bool ok = false;
         if (text) {
             int count = 0;
-            v = env.has("FTNNo_wlan_WifiNameCode_2") ? m_cmd.GetValueTwoChunks(QByteArrayLiteral("wlan_ssid"), count)
-                                                      : m_cmd.GetValue(QByteArrayLiteral("wlan_ssid"), count);
+            v = env.has("FTNNo_wlan_WifiNameCode_2") ? m_cmd.GetValueTwoChunks(Key::wlan_ssid, count)
+                                                      : m_cmd.GetValue(Key::wlan_ssid, count);
             ok = !v.isEmpty() || count > 0;
         } else {
             ok = keyText(ap ? 122 : 124, 32, v);

@@ -2,6 +2,7 @@
 #include "params/ParamReader.h"
 
 #include "protocol/CommandLayer.h"
+#include "protocol/Vocabulary.h"
 
 ParamReader::ParamReader(CommandLayer &cmd, ParamPage &page, ReadHooks hooks)
     : m_cmd(cmd), m_page(page), m_hooks(std::move(hooks))
@@ -44,7 +45,7 @@ bool ParamReader::item(const QString &control, const std::function<bool()> &read
 bool ParamReader::textValue(const char *key, QString &reply)
 {
     int count = 0;
-    reply = m_cmd.GetValue(QByteArray(key), count);
+    reply = m_cmd.GetValue(Quoted(QByteArray(key)), count);
     return !reply.isEmpty() || count > 0;
 }
 
@@ -116,9 +117,9 @@ bool ParamReader::readDpi()
         if (keyWord(253, dpi))
             reply = QString::number(dpi);
     } else if (m_page.env.in("ModelGroupKeyParams")) {
-        reply = m_cmd.GetValueTwoChunks(QByteArrayLiteral("dpi"), count);
+        reply = m_cmd.GetValueTwoChunks(Key::dpi, count);
     } else {
-        reply = m_cmd.GetValue(QByteArrayLiteral("dpi"), count);
+        reply = m_cmd.GetValue(Key::dpi, count);
     }
     reply = reply.trimmed();
     if (reply.isEmpty())

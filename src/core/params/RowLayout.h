@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// One placed control: the GUI wraps a widget, tests record the calls.
 class LayoutControl

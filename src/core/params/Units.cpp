@@ -50,7 +50,7 @@ std::optional<QString> DisplayToDots(const QString &shown, const LengthUnits &un
         return QString();
     bool ok = false;
     if (units.noConversion) {
-        text.toLongLong(&ok);
+        (void)text.toLongLong(&ok);
         return ok ? std::optional<QString>(text) : std::nullopt;
     }
     double mm = 0;

@@ -96,9 +96,10 @@ void ParamPageWidget::buildTabs()
             const bool wifi = row.control == QLatin1String("cmbWifiDhcp");
             connect(widgets->combo, &QComboBox::currentIndexChanged, this, [this, wifi](int index) {
                 collect();
-                for (const char *box : wifi ? std::initializer_list<const char *>{"txtWIP", "txtWSN", "txtWGate"}
-                                            : std::initializer_list<const char *>{"txtIP", "txtSN", "txtGate"})
-                    m_page.row(L(box))->enabled = index == DhcpOffMarker;
+                const QStringList boxes = wifi ? QStringList{L("txtWIP"), L("txtWSN"), L("txtWGate")}
+                                               : QStringList{L("txtIP"), L("txtSN"), L("txtGate")};
+                for (const QString &box : boxes)
+                    m_page.row(box)->enabled = index == DhcpOffMarker;
                 refresh();
             });
         }

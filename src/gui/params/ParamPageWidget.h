@@ -7,6 +7,7 @@
 
 #include "params/ParamPage.h"
 #include "params/ParamReader.h"
+#include "params/ParamSession.h"
 #include "params/RowLayout.h"
 
 #include <QHash>

@@ -20,7 +20,8 @@ TEST(Units, DotsToDisplayRoundsPerResolution)
         {"203", "100", "12", false},  // 12.5 truncated
         {"203", "-20", "-2", false},  // toward zero
         {"300", "590", "50", false},
-        {"300", "6", "0", false},     // 0.508 rounds down
+        {"300", "5", "0", false},     // 0.42 rounds down
+        {"300", "6", "1", false},     // 0.51 rounds up
         {"600", "708", "30", false},
         {"203", "812", "3.98", true}, // 101 mm / 25.4
         {"", "100", "12", false},     // unknown resolution counts as 203
