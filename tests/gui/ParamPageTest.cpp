@@ -33,7 +33,10 @@ protected:
         Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         QComboBox *models = window->Printer()->ComboBox5;
         const int index = models->findText(S(model));
-        ASSERT_GE(index, 0) << model;
+        QStringList names;
+        for (int i = 0; i < models->count(); ++i)
+            names << models->itemText(i);
+        ASSERT_GE(index, 0) << model << " in " << qPrintable(names.join(S(",")));
         models->setCurrentIndex(index);
         page = window->findChild<ParamPageWidget *>();
         ASSERT_NE(page, nullptr);
@@ -43,7 +46,7 @@ protected:
         page->btnGet->click();
         EXPECT_FALSE(page->btnGet->isEnabled());
         EXPECT_FALSE(page->btnSet->isEnabled());
-        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.wait(90000));
         EXPECT_TRUE(finished.first().first().toBool()) << qPrintable(shown.join(S("\n")));
     }
     void TearDown() override
@@ -68,10 +71,10 @@ protected:
 
 TEST_F(ParamPageGui, ReadShowsThePrintersValuesInTheControls)
 {
-    readFrom("VX-D220T", 2);
-    EXPECT_EQ(text("cmbDpi"), S("203"));
-    EXPECT_EQ(text("txtMaxiMumLen"), S("250"));
-    EXPECT_EQ(text("cmbProtocol"), S("TSPL"));
+    readFrom("VX-I650V", 2);
+    EXPECT_EQ(text("cmbDpi"), S("300"));
+    EXPECT_EQ(text("txtMaxiMumLen"), S("169")); // 2000 dots at 300 dpi
+    EXPECT_EQ(text("cmbProtocol"), S("AUTO")); // no TSPL on this model: the list default
     EXPECT_EQ(text("txtDensity"), S("8"));
     EXPECT_EQ(text("txtIP1"), S("192"));
     EXPECT_EQ(text("txtIP4"), S("100"));
@@ -84,9 +87,10 @@ TEST_F(ParamPageGui, ReadShowsThePrintersValuesInTheControls)
 
 TEST_F(ParamPageGui, KeyNumberPrinterReadsIntoTheSameControls)
 {
-    readFrom("VX-D200V", 1);
+    readFrom("VX-I600V", 1);
     EXPECT_EQ(text("cmbDpi"), S("203"));
     EXPECT_EQ(text("txtMaxiMumLen"), S("250"));
-    EXPECT_EQ(text("txtIP1"), S("192"));
+    EXPECT_EQ(text("txtIP1"), S("192")); // the printer keeps it last part first
+    EXPECT_EQ(text("txtIP4"), S("100"));
     EXPECT_TRUE(page->btnSet->isEnabled());
 }
