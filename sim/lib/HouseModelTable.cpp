@@ -62,11 +62,27 @@ const QList<SimHouseModel> &houseModels()
     return models;
 }
 
+bool inModelGroup(const QByteArray &group, const QByteArray &name)
+{
+    static const QByteArray groups = [] {
+        QFile file(QStringLiteral(":/sim/product/ModelGroups.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const QByteArray &rawLine : groups.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith(group + '='))
+            return line.mid(group.size() + 1).contains(',' + name + ',');
+    }
+    return false;
+}
+
 std::optional<SimHouseModel> findHouseModel(const QByteArray &name)
 {
-    for (const SimHouseModel &model : houseModels()) {
-        if (model.name == name)
+    for (SimHouseModel model : houseModels()) {
+        if (model.name == name) {
+            model.addressesInBoxOrder = inModelGroup("ModelGroupKeyParams", name);
             return model;
+        }
     }
     return std::nullopt;
 }

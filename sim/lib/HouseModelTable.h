@@ -18,6 +18,9 @@ struct SimHouseModel {
     int generation = 2;
     int dpi = 203;
     QByteArray firmware;
+    // Key-parameter printers keep IPv4 blocks in written order (first part first);
+    // every other printer keeps them last part first.
+    bool addressesInBoxOrder = false;
 };
 
 // One record per "[NAME]" section with Kind=, Generation=, Dpi=, Firmware= lines;
@@ -35,6 +38,9 @@ struct HouseModelDefaults {
     QMap<QByteArray, QByteArray> values;
     QMap<quint16, QByteArray> keyTexts;
 };
+// True when the compiled-in model groups (":/sim/product/ModelGroups.ini") list the
+// model under `group`.
+bool inModelGroup(const QByteArray &group, const QByteArray &name);
 HouseModelDefaults houseModelDefaults(const SimHouseModel &model, int generation);
 
 } // namespace vexel::sim

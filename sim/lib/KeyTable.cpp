@@ -60,7 +60,7 @@ const QList<KeyInfo> table = {
     {241, K::Byte, 1, "0"},
     {242, K::Byte, 1, "0"},
     {253, K::Word, 2, "203"},
-    {256, K::Byte, 1, "0"},
+    {256, K::Byte, 1, "2"}, // print mode: tear off
     {258, K::Text, 32, "Vexel Thermal"},
     {262, K::Byte, 1, "0"},
     {312, K::Byte, 1, "0"},
@@ -70,7 +70,7 @@ const QList<KeyInfo> table = {
     {317, K::Text, 32, "~"},
     {318, K::Text, 32, "^"},
     {319, K::Text, 32, ","},
-    {322, K::Word, 2, "437"},
+    {322, K::Word, 2, "1"},
     {325, K::Byte, 1, "0"},
     {403, K::Byte, 1, "1"},
     {404, K::Byte, 1, "2"},

@@ -3,6 +3,8 @@
 #include "DefaultValues.h"
 #include "KeyTable.h"
 
+#include <algorithm>
+
 namespace vexel::sim {
 
 PrinterState::PrinterState(int generation, const QByteArray &model)
@@ -32,6 +34,14 @@ void PrinterState::restoreDefaults()
             KeyInfo changed = *info;
             changed.defaultText = it.value().constData();
             m_keys.insert(it.key(), encodeKeyDefault(changed, m_model));
+        }
+    }
+    if (m_house->addressesInBoxOrder) {
+        for (const KeyInfo &info : keyTable()) {
+            if (info.kind == KeyKind::Block && info.size == 4) {
+                QByteArray &bytes = m_keys[info.number];
+                std::reverse(bytes.begin(), bytes.end());
+            }
         }
     }
 }

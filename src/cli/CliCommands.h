@@ -10,3 +10,4 @@ const QList<CliCommand> &ConsoleCommands();
 const QList<CliCommand> &ModelCommands();
 const QList<CliCommand> &StatusCommands();
 const QList<CliCommand> &ValueCommands();
+const QList<CliCommand> &ParamCommands();

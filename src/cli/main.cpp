@@ -16,7 +16,7 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands();
+    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() + ParamCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -13,6 +13,7 @@
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
+#include "params/ParamPageHook.h"
 #include "protocol/CommandLayer.h"
 
 #include <QCloseEvent>
@@ -123,6 +124,7 @@ void TfrmSetTool::FormCreate()
     }
     connectPrinterPanel();
     AttachStatusFrames(this);
+    InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));

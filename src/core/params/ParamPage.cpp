@@ -1,0 +1,246 @@
+// The model page set-up: choices and visibility of every row, tab and button for the
+// connected model, in the order the page has always applied them.
+#include "params/ParamPage.h"
+
+#include "model/ModelGroups.h"
+#include "model/ModelLists.h"
+
+namespace {
+
+QStringList texts(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    for (const char *item : items)
+        list.append(QLatin1String(item));
+    return list;
+}
+
+} // namespace
+
+void ParamPage::fillFromList(const QString &control, const QStringList &list)
+{
+    valueLists.insert(control, list);
+    if (ParamRow *r = row(control)) {
+        const QString before = r->combo.currentText();
+        FillComboFromValueList(&r->combo, list);
+        SelectComboByText(&r->combo, before);
+    }
+}
+
+void ParamPage::SetUpForModel(const PageEnv &environment)
+{
+    env = environment;
+    buttons.setEnabled = false;
+    lists.setContext(env.values);
+    secondList = env.isSecondList();
+    buildChoices();
+    setRowVisibility();
+    setTabs();
+    setButtons();
+    RelayDplRows();
+    ResetFlags();
+    units.noConversion = env.has("FTNNo_ZdzccdType1");
+}
+
+void ParamPage::buildChoices()
+{
+    QStringList list;
+    lists.BuildReprintAfterError(&list);
+    fillFromList(QStringLiteral("cmbReprintAfterError"), list);
+    lists.BuildPaperSensor(&list, ForConnectedModel);
+    fillFromList(QStringLiteral("cmbPaperSensor"), list);
+    lists.BuildSensorSelect(&list, ForConnectedModel);
+    fillFromList(QStringLiteral("cmbSensorSelect"), list);
+    lists.BuildMediaPowerUp(&list);
+    fillFromList(QStringLiteral("cmbZMediaPowerUp"), list);
+    lists.BuildHeadClose(&list);
+    fillFromList(QStringLiteral("cmbZHeadClose"), list);
+
+    const bool keyTables = env.generation() == 1 || env.in("ModelGroupKeyParams");
+    if (keyTables) {
+        lists.BuildParity(&list);
+        fillFromList(QStringLiteral("cbbParity"), list);
+        lists.BuildFlowControl(&list);
+        fillFromList(QStringLiteral("cmbFlowControl"), list);
+    } else {
+        valueLists.remove(QStringLiteral("cbbParity"));
+        valueLists.remove(QStringLiteral("cmbFlowControl"));
+        FillComboFromTexts(&row(QStringLiteral("cbbParity"))->combo, texts({"None", "Odd", "Even"}));
+        QStringList flow = texts({"RTS/CTS", "XON/XOFF"});
+        if (env.has("FTNNo_FlowControl_ValuesType1"))
+            flow.append(QStringLiteral("NONE"));
+        FillComboFromTexts(&row(QStringLiteral("cmbFlowControl"))->combo, flow);
+    }
+    lists.BuildStopBits(&list);
+    fillFromList(QStringLiteral("cbbStopBits"), list);
+    FillComboFromTexts(&row(QStringLiteral("cbbBaudRate"))->combo,
+                       texts({"9600", "19200", "38400", "57600", "115200"}));
+    FillComboFromTexts(&row(QStringLiteral("cbbDataBits"))->combo, texts({"7", "8"}));
+
+    lists.BuildRibbon(&list);
+    fillFromList(QStringLiteral("cmbRibbon"), list);
+    lists.BuildReducedPrintMode(&list);
+    fillFromList(QStringLiteral("cmbPrintMode"), list);
+    lists.BuildReducedRibbon(&list);
+    fillFromList(QStringLiteral("cmbRiband"), list);
+
+    // Text-frame models outside the key-parameter groups name the print mode by its
+    // post-print action word; the others by the print-mode digits.
+    if (env.generation() != 1 && !env.in("ModelGroupKeyParams") && !env.in("ModelGroupNoTextParams")) {
+        const PostPrintActions actions = lists.BuildPostPrintActions();
+        list.clear();
+        for (int i = 0; i < actions.codes.size() && i < actions.displays.size(); ++i)
+            list.append(MakeEntry(actions.codes.at(i), actions.displays.at(i)));
+    } else {
+        lists.BuildZPrintMode(&list);
+    }
+    fillFromList(QStringLiteral("cmbZPrintMode"), list);
+    lists.BuildPrinterLanguage(&list);
+    fillFromList(QStringLiteral("cmbProtocol"), list);
+    lists.BuildWlanWorkMode(&list);
+    fillFromList(QStringLiteral("cmbWifiMode"), list);
+    lists.BuildDhcp(&list);
+    fillFromList(QStringLiteral("cmbWifiDhcp"), list);
+    fillFromList(QStringLiteral("cmbDHCP"), list);
+    lists.BuildDplControlCodes(&list);
+    fillFromList(QStringLiteral("cmbDControlCodes"), list);
+    lists.BuildCodePage(&list);
+    fillFromList(QStringLiteral("cmbCodepage"), list);
+    lists.BuildInterfaceSwitch(&list);
+    fillFromList(QStringLiteral("cmbNetSwitch"), list);
+    fillFromList(QStringLiteral("cmbWSwitch"), list);
+    fillFromList(QStringLiteral("cmbBtSwitch"), list);
+    lists.BuildBtSimplePairing(&list);
+    fillFromList(QStringLiteral("cmbBtSimplePairing"), list);
+    lists.BuildWlanKeyRequire(&list);
+    fillFromList(QStringLiteral("cmbWifiAP_PwdNeeded"), list);
+
+    QStringList volumes = texts({"0", "1", "2", "3"});
+    FillComboFromTexts(&row(QStringLiteral("cmbBuzzerVolume"))->combo, volumes);
+    QStringList heat;
+    for (int v = -50; v <= 50; v += 5)
+        heat.append(QString::number(v));
+    FillComboFromTexts(&row(QStringLiteral("cmbHeatAdj"))->combo, heat);
+}
+
+void ParamPage::setRowVisibility()
+{
+    const bool lead = env.in("ModelGroupKeyParamsLead");
+    const bool keyParams = env.in("ModelGroupKeyParams");
+    row(QStringLiteral("txtZPrintWidth"))->visible = env.generation() != 1;
+    row(QStringLiteral("txtZLabelTop"))->visible = false;
+    row(QStringLiteral("txtZLeftPosition"))->visible = false;
+    row(QStringLiteral("cmbBuzzerVolume"))->enabled = env.has("FTNNo_Wmqyl_Set") || lead;
+    row(QStringLiteral("cmbHeatAdj"))->visible = !env.has("FTNNo_HeatAdj_SupportStyle__02_IsN");
+    row(QStringLiteral("cmbReprintAfterError"))->visible =
+        env.has("FTNNo_ReprintAfterError_SupportStyle__01_IsY") &&
+        !env.has("FTNNo_ReprintAfterError_SupportStyle__02_IsN");
+    row(QStringLiteral("cmbRibbon"))->visible = env.has("FTNNo_IsRibbon") || lead;
+    row(QStringLiteral("txtTearOff"))->visible = !env.has("FTNNo_TearOff_NotVisible");
+
+    const bool serialDetails = env.has("FTNNo_DataBits");
+    for (const char *c : {"cbbDataBits", "cbbParity", "cmbFlowControl"})
+        row(QLatin1String(c))->visible = serialDetails;
+    row(QStringLiteral("cbbStopBits"))->visible = serialDetails && secondList;
+
+    row(QStringLiteral("cmbNetSwitch"))->visible = env.has("FTNNo_eth_Switch_1") || keyParams;
+    row(QStringLiteral("cmbWSwitch"))->visible = env.has("FTNNo_wlan_Switch_1") || keyParams;
+    row(QStringLiteral("cmbBtSwitch"))->visible = env.has("FTNNo_Bluetooth_0_Switch_1") || keyParams;
+    row(QStringLiteral("cmbWifiAP_PwdNeeded"))->visible = env.has("FTNNo_wlan_key_require_1") || lead;
+    row(QStringLiteral("txtWPWD"))->visible = true;
+    ParamRow *pairing = row(QStringLiteral("cmbBtSimplePairing"));
+    pairing->enabled = env.has("FTNNo_BtSimplePairing_SupportStyle__01_IsY") || lead;
+    if (!pairing->enabled)
+        pairing->combo.index = -1;
+    row(QStringLiteral("txtWMAC"))->enabled = false;
+    row(QStringLiteral("txtIP_MAC"))->enabled = env.factoryMode;
+    row(QStringLiteral("txtBT_MAC"))->enabled = false;
+
+    static const char *const dynamicRows[][2] = {
+        {"DynamicPara_UserCodeSoh", "FTNNo_DplUserCodeSoh_GetAndSetStyle__01_RIsY_WIsY"},
+        {"DynamicPara_UserCodeStx", "FTNNo_DplUserCodeStx_GetAndSetStyle__01_RIsY_WIsY"},
+        {"DynamicPara_UserCodeCr", "FTNNo_DplUserCodeCr_GetAndSetStyle__01_RIsY_WIsY"},
+        {"DynamicPara_UserCodeCntby", "FTNNo_DplUserCodeCntby_GetAndSetStyle__01_RIsY_WIsY"},
+    };
+    for (const auto &d : dynamicRows)
+        row(QLatin1String(d[0]))->enabled = env.has(d[1]);
+
+    // Other settings: the resolution row unless the model is in the other-settings
+    // list; the code-page row for that list and the key-parameter models.
+    const bool otherList = InModelList(env.model, OtherSettingsModelList());
+    ParamRow *dpi = row(QStringLiteral("cmbDpi"));
+    dpi->visible = !keyParams && (!otherList || env.realMarker);
+    dpi->enabled = false;
+    row(QStringLiteral("cmbCodepage"))->visible = otherList || keyParams;
+}
+
+void ParamPage::setTabs()
+{
+    const bool lead = env.in("ModelGroupKeyParamsLead");
+    const bool reduced = env.in("ModelGroupReduced");
+    tabVisible[QStringLiteral("tabComSet")] = !reduced;
+    tabVisible[QStringLiteral("tabComSet2")] = env.has("FTNNo_tabComSet2_0") || reduced;
+    tabVisible[QStringLiteral("tabZPL")] =
+        !(env.has("FTNNo_GetParaOfZpl_SupportStyle__02_IsN") || lead || reduced) && !secondList;
+    tabVisible[QStringLiteral("tabDPL")] = !(env.has("FTNNo_tabDPL_0__N") || lead || reduced) && !secondList;
+    tabVisible[QStringLiteral("tabRS232")] = !(env.has("FTNNo_Port_ComType1__N") || lead);
+    tabVisible[QStringLiteral("tabBT")] = env.has("FTNNo_Bluetooth_0_tabBT") || lead;
+    tabVisible[QStringLiteral("tabNet")] = !env.has("FTNNo_Port_ETHType1__N");
+    tabVisible[QStringLiteral("tabWifi")] = !env.has("FTNNo_Port_WifiType1__N");
+    tabVisible[QStringLiteral("tabIntelligentVar")] = env.has("FTNNo_IntelligentVar_Tab");
+    tabVisible[QStringLiteral("tabRfidTest")] =
+        env.has("FTNNo_RfidTest_SupportStyle__01_IsY") || InModelList(env.model, ModelGroupRfidTest());
+    tabVisible[QStringLiteral("tabOtherA")] = !reduced || env.realMarker;
+}
+
+void ParamPage::setButtons()
+{
+    const bool reduced = env.in("ModelGroupReduced");
+    buttons.rtcVisible = !(env.has("FTNNo_HLCD") || env.in("ModelGroupKeyParamsLead"));
+    if (env.factoryMode)
+        buttons.moreVisible = !reduced;
+    else
+        buttons.moreVisible = env.has("FTNNo_btnMore_0");
+    buttons.moreVisible = buttons.moreVisible || env.debugMode;
+    buttons.resetPrinterItem = env.debugMode;
+    buttons.advancedVisible = env.factoryMode && env.has("FTNNo_AdvancedSettings_0");
+    buttons.productionVisible = env.factoryMode;
+}
+
+bool ParamPage::SelectByCode(const QString &control, const QString &code, CodeCase mode)
+{
+    ParamRow *r = row(control);
+    if (!r)
+        return false;
+    bool found = false;
+    const QString display = CodeToDisplay(code, valueLists.value(control), mode, &found);
+    return found && SelectComboByText(&r->combo, display);
+}
+
+QString ParamPage::SelectedCode(const QString &control) const
+{
+    const ParamRow *r = row(control);
+    return r ? DisplayToCode(r->combo.currentText(), valueLists.value(control)) : QString();
+}
+
+bool ParamPage::CustomControlCodesSelected() const
+{
+    const QStringList &table = valueLists.value(QStringLiteral("cmbDControlCodes"));
+    bool found = false;
+    QString code = DisplayToCode(row(QStringLiteral("cmbDControlCodes"))->combo.currentText(), table, &found);
+    if (!found || table.isEmpty())
+        return false;
+    const QString custom = EntryCode(table.last());
+    const bool hasCustom = env.has("FTNNo_DplControlCodes_ValueSome__01_custom_IsY");
+    if (env.in("ModelGroupVersionProbe") && code == QLatin1String("4"))
+        code = custom;
+    return hasCustom && code == custom;
+}
+
+void ParamPage::RelayDplRows()
+{
+    const bool custom = CustomControlCodesSelected();
+    for (const char *c : {"DynamicPara_UserCodeSoh", "DynamicPara_UserCodeStx", "DynamicPara_UserCodeCr",
+                          "DynamicPara_UserCodeCntby"})
+        row(QLatin1String(c))->visible = custom;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// One parameter row of the parameter page, without any widget: what the row shows,
+// whether it is shown and enabled, its choices and its write flag. The GUI binds a
+// widget to each row; the CLI and the tests read the rows directly.
+
+#include "model/ValueList.h"
+
+#include <QString>
+#include <QStringList>
+
+enum class RowKind {
+    Combo,    ///< a combo box: items and selection
+    Edit,     ///< a one-line edit
+    Address,  ///< four decimal boxes (IP, mask, gateway)
+    Mac,      ///< six hexadecimal boxes
+};
+
+/// The write flag of one parameter row: its check box, as state.
+struct TTyp_RwFlag {
+    QString name;       ///< "chkRwFlag_Ribbon", or a compact-page box ("chkPrintMode")
+    bool checked = true;
+    bool shown = false;
+};
+
+struct ParamRow {
+    QString tab;        ///< "tabComSet"
+    QString control;    ///< "cmbRibbon"
+    QString labelKey;   ///< language key of the row's label caption
+    RowKind kind = RowKind::Edit;
+    QString flagName;   ///< empty: the row has no write flag
+    bool visible = true;
+    bool enabled = true;
+    ComboModel combo;   ///< Combo rows
+    QString text;       ///< Edit rows
+    QStringList parts;  ///< Address (4) and Mac (6) rows, one text per box
+
+    /// What the row shows: the combo's text, the edit's text, or the boxes joined
+    /// ("." for addresses, ":" for MAC addresses); empty boxes give an empty text.
+    QString shownValue() const;
+    void clearValue();
+};

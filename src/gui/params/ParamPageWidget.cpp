@@ -1,0 +1,274 @@
+#include "params/ParamPageWidget.h"
+
+#include "app/PrinterJobs.h"
+#include "lang/LangFile.h"
+#include "params/ParamRowWidgets.h"
+#include "params/ParamSession.h"
+#include "protocol/CommandLayer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FirstRowTop = 8;
+constexpr int LineWidth = 600;
+
+QString L(const char *text)
+{
+    return QLatin1String(text);
+}
+
+} // namespace
+
+ParamPageWidget::ParamPageWidget(PrinterJobs *jobs, UserMessages *boxes, QWidget *parent)
+    : QWidget(parent), m_jobs(jobs), m_boxes(boxes)
+{
+    setObjectName(QStringLiteral("pnlConfigPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    stbSS = new QTabWidget(this);
+    stbSS->setObjectName(QStringLiteral("stbSS"));
+    layout->addWidget(stbSS, 1);
+    buildTabs();
+    buildButtons();
+    buildReadingPanel();
+    ApplyTexts();
+    refresh();
+}
+
+ParamPageWidget::~ParamPageWidget() = default;
+
+void ParamPageWidget::buildTabs()
+{
+    for (const QString &tab : ParamTabs()) {
+        auto *page = new QWidget;
+        page->setObjectName(tab);
+        stbSS->addTab(page, tab);
+        m_tabs.insert(tab, page);
+        m_layouts.insert(tab, std::make_shared<TObj_Ult_PrtParaManage>());
+    }
+    for (const ParamRow &row : m_page.rows) {
+        QWidget *tab = m_tabs.value(row.tab);
+        auto *line = new QWidget(tab);
+        line->setFixedWidth(LineWidth);
+        line->move(8, FirstRowTop);
+        auto widgets = std::make_unique<ParamRowWidgets>(row, line);
+        if (row.control == QLatin1String("txtDensity")) {
+            Label7 = new QLabel(line);
+            Label7->setObjectName(QStringLiteral("Label7"));
+            line->layout()->addWidget(Label7);
+        }
+        auto layoutRow = std::make_unique<TObj_Ult_PrtPara>();
+        layoutRow->AddControl(widgets.get());
+        layoutRow->name = row.control;
+        layoutRow->height = line->height();
+        m_layouts.value(row.tab)->AddRow(std::move(layoutRow));
+        m_rowByControl.insert(row.control, widgets.get());
+        if (widgets->combo && row.control == QLatin1String("cmbProtocol")) {
+            connect(widgets->combo, &QComboBox::currentIndexChanged, this, [this] {
+                collect();
+                m_page.SetDensityRange();
+                refresh();
+            });
+        } else if (widgets->combo && row.control == QLatin1String("cmbPaperSensor")) {
+            connect(widgets->combo, &QComboBox::currentIndexChanged, this, [this] {
+                collect();
+                m_page.PaperTypeReaction(false);
+                refresh();
+            });
+        } else if (widgets->combo && row.control == QLatin1String("cmbDControlCodes")) {
+            connect(widgets->combo, &QComboBox::currentIndexChanged, this, [this] {
+                collect();
+                m_page.RelayDplRows();
+                refresh();
+            });
+        } else if (widgets->combo &&
+                   (row.control == QLatin1String("cmbDHCP") || row.control == QLatin1String("cmbWifiDhcp"))) {
+            // cmbDHCPChange / cmbWifiDhcpChange: the address boxes only for static addressing.
+            const bool wifi = row.control == QLatin1String("cmbWifiDhcp");
+            connect(widgets->combo, &QComboBox::currentIndexChanged, this, [this, wifi](int index) {
+                collect();
+                const QStringList boxes = wifi ? QStringList{L("txtWIP"), L("txtWSN"), L("txtWGate")}
+                                               : QStringList{L("txtIP"), L("txtSN"), L("txtGate")};
+                for (const QString &box : boxes)
+                    m_page.row(box)->enabled = index == DhcpOffMarker;
+                refresh();
+            });
+        }
+        m_rows.push_back(std::move(widgets));
+    }
+}
+
+void ParamPageWidget::buildButtons()
+{
+    auto *bar = new QHBoxLayout;
+    auto button = [this, bar](const char *name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(L(name));
+        bar->addWidget(b);
+        return b;
+    };
+    btnSet = button("btnSet");
+    btnGet = button("btnGet");
+    btnLoad = button("btnLoad");
+    btnSave = button("btnSave");
+    btnRTC = button("btnRTC");
+    btnScreen = button("btnScreen");
+    Button9 = button("Button9");
+    btnMore = button("btnMore");
+    btnAdvancedSettings = button("btnAdvancedSettings");
+    bar->addStretch(1);
+    btnScreen->hide();
+    btnMore->setText(QStringLiteral("+"));
+    static_cast<QVBoxLayout *>(layout())->addLayout(bar);
+    connect(btnGet, &QPushButton::clicked, this, &ParamPageWidget::btnGetClick);
+}
+
+void ParamPageWidget::buildReadingPanel()
+{
+    pnlReading = new QFrame(this);
+    pnlReading->setObjectName(QStringLiteral("pnlReading"));
+    pnlReading->setFrameShape(QFrame::Box);
+    pnlReading->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(pnlReading);
+    m_readingText = new QLabel(pnlReading);
+    pgbReading = new QProgressBar(pnlReading);
+    pgbReading->setObjectName(QStringLiteral("pgbReading"));
+    pgbReading->setMaximum(ReadProgressMax);
+    layout->addWidget(m_readingText);
+    layout->addWidget(pgbReading);
+    pnlReading->resize(280, 70);
+    pnlReading->hide();
+}
+
+void ParamPageWidget::ApplyTexts()
+{
+    for (int i = 0; i < stbSS->count(); ++i)
+        stbSS->setTabText(i, LangText(stbSS->widget(i)->objectName()));
+    for (const auto &w : m_rows) {
+        if (const ParamRow *row = m_page.row(w->control))
+            w->ApplyTexts(*row);
+    }
+    for (QPushButton *b : {btnSet, btnGet, btnLoad, btnSave, btnRTC, Button9, btnAdvancedSettings})
+        b->setText(LangText(b->objectName()));
+    m_readingText->setText(LangText(QStringLiteral("pnlReading")));
+}
+
+void ParamPageWidget::refresh()
+{
+    for (const auto &w : m_rows) {
+        const ParamRow *row = m_page.row(w->control);
+        w->Show(*row, row->flagName.isEmpty() ? nullptr : m_page.flag(row->flagName));
+    }
+    if (Label7)
+        Label7->setText(m_page.DensityRangeText());
+    for (int i = 0; i < stbSS->count(); ++i)
+        stbSS->setTabVisible(i, m_page.tabVisible.value(stbSS->widget(i)->objectName(), true));
+    for (const QString &tab : ParamTabs())
+        layoutTab(tab);
+    btnSet->setEnabled(m_page.buttons.setEnabled);
+    btnGet->setEnabled(m_page.buttons.getEnabled);
+    btnRTC->setVisible(m_page.buttons.rtcVisible);
+    btnMore->setVisible(m_page.buttons.moreVisible);
+    btnAdvancedSettings->setVisible(m_page.buttons.advancedVisible);
+    Button9->setVisible(m_page.buttons.productionVisible);
+}
+
+void ParamPageWidget::layoutTab(const QString &tab)
+{
+    const auto manage = m_layouts.value(tab);
+    int index = 0;
+    for (const ParamRow &row : m_page.rows) {
+        if (row.tab != tab)
+            continue;
+        manage->rows().at(std::size_t(index++))->visible = row.visible;
+    }
+    manage->Layout(FirstRowTop);
+}
+
+void ParamPageWidget::collect()
+{
+    for (const auto &w : m_rows) {
+        ParamRow *row = m_page.row(w->control);
+        w->Collect(*row, row->flagName.isEmpty() ? nullptr : m_page.flag(row->flagName));
+    }
+}
+
+PageEnv ParamPageWidget::envFor(int generation) const
+{
+    return LivePageEnv(m_model, generation, factoryMode, debugMode);
+}
+
+void ParamPageWidget::ApplyModel(const QString &shownModel)
+{
+    m_model = shownModel;
+    collect();
+    m_page.SetUpForModel(envFor(Cmd().ProtocolGeneration));
+    refresh();
+}
+
+void ParamPageWidget::setReading(bool reading)
+{
+    btnGet->setEnabled(!reading);
+    btnSet->setEnabled(!reading && m_page.buttons.setEnabled);
+    if (reading) {
+        pgbReading->setValue(0);
+        const int left = (width() - pnlReading->width()) / 2;
+        const int top = (height() - pnlReading->height()) / 2 - 50;
+        pnlReading->move(qMax(0, left), qMax(0, top));
+        pnlReading->raise();
+    }
+    pnlReading->setVisible(reading);
+}
+
+void ParamPageWidget::btnGetClick()
+{
+    if (!m_jobs || m_jobs->Busy())
+        return;
+    collect();
+    // The environment is gathered here, on the GUI thread; the printer thread gets copies.
+    const PageEnv env = envFor(Cmd().ProtocolGeneration);
+    auto page = std::make_shared<ParamPage>(m_page);
+    auto outcome = std::make_shared<ParamReadOutcome>();
+    QPointer<ParamPageWidget> self(this);
+    ReadHooks hooks;
+    hooks.text = [](const QString &key) { return LangText(key); };
+    hooks.progress = [self](int progress) {
+        QMetaObject::invokeMethod(
+            self.data(), [self, progress] { if (self) self->pgbReading->setValue(qMin(progress, ReadProgressMax)); },
+            Qt::QueuedConnection);
+    };
+    setReading(true);
+    const bool started = m_jobs->Run(
+        [page, outcome, env, hooks] { *outcome = ReadAllParameters(Cmd(), *page, env, hooks); }, this,
+        [this, page, outcome] { readEnded(*page, *outcome); });
+    if (!started)
+        setReading(false);
+}
+
+void ParamPageWidget::readEnded(const ParamPage &page, const ParamReadOutcome &outcome)
+{
+    m_page = page;
+    refresh();
+    setReading(false);
+    btnGet->setEnabled(true);
+    btnSet->setEnabled(true);
+    const QString title = LangText(QStringLiteral("_MSG_Title_Error"));
+    if (m_boxes) {
+        if (outcome.start == ReadStart::NoAnswer)
+            m_boxes->ShowErrorBox(title, LangText(QStringLiteral("FormDownloadFont_ErrIO")));
+        else if (outcome.start == ReadStart::Read && !outcome.result.dpiRead)
+            m_boxes->ShowErrorBox(title, LangText(QStringLiteral("_Err_ReadData")));
+        else if (outcome.start == ReadStart::Read && !outcome.result.ok)
+            m_boxes->ShowErrorBox(title, outcome.result.report);
+    }
+    emit readFinished(outcome.start == ReadStart::Read && outcome.result.ok);
+}

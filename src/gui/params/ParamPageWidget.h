@@ -1,0 +1,86 @@
+#pragma once
+// The parameter page on pnlConfig: the page control stbSS with every tab, the command
+// buttons and the reading panel, bound to the core page model (params/ParamPage.h).
+// Reading runs on the window's printer thread (the TInstallThread part); its progress
+// and end come back as queued calls (the TPBThread part), so no widget is touched off
+// the GUI thread.
+
+#include "params/ParamPage.h"
+#include "params/ParamReader.h"
+#include "params/ParamSession.h"
+#include "params/RowLayout.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class ParamRowWidgets;
+class PrinterJobs;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class UserMessages;
+
+class ParamPageWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    ParamPageWidget(PrinterJobs *jobs, UserMessages *boxes, QWidget *parent = nullptr);
+    ~ParamPageWidget() override;
+
+    bool factoryMode = false;
+    bool debugMode = false;
+
+    /// The model box's change: the model page set-up with the frame family the
+    /// connection found (no printer I/O).
+    void ApplyModel(const QString &shownModel);
+    /// Pressing btnGet.
+    void btnGetClick();
+    void ApplyTexts();
+
+    const ParamPage &Page() const { return m_page; }
+    QString CurrentModel() const { return m_model; }
+    QTabWidget *stbSS = nullptr;
+    QPushButton *btnSet = nullptr;
+    QPushButton *btnGet = nullptr;
+    QPushButton *btnLoad = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnRTC = nullptr;
+    QPushButton *btnScreen = nullptr;
+    QPushButton *Button9 = nullptr;
+    QPushButton *btnMore = nullptr;
+    QPushButton *btnAdvancedSettings = nullptr;
+    QFrame *pnlReading = nullptr;
+    QProgressBar *pgbReading = nullptr;
+    QLabel *Label7 = nullptr;
+
+signals:
+    /// A read ended (after the controls show its values).
+    void readFinished(bool ok);
+
+private:
+    void buildTabs();
+    void buildButtons();
+    void buildReadingPanel();
+    void refresh();
+    void collect();
+    void layoutTab(const QString &tab);
+    void readEnded(const ParamPage &page, const ParamReadOutcome &outcome);
+    void setReading(bool reading);
+    PageEnv envFor(int generation) const;
+
+    PrinterJobs *m_jobs;
+    UserMessages *m_boxes;
+    ParamPage m_page;
+    QString m_model;
+    std::vector<std::unique_ptr<ParamRowWidgets>> m_rows;
+    QHash<QString, ParamRowWidgets *> m_rowByControl;
+    QHash<QString, QWidget *> m_tabs;
+    QHash<QString, std::shared_ptr<TObj_Ult_PrtParaManage>> m_layouts;
+    QLabel *m_readingText = nullptr;
+};
