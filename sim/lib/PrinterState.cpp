@@ -6,7 +6,12 @@
 namespace vexel::sim {
 
 PrinterState::PrinterState(int generation, const QByteArray &model)
-    : m_generation(generation == 1 ? 1 : 2), m_model(model)
+    : PrinterState(generation, model, findHouseModel(model))
+{
+}
+
+PrinterState::PrinterState(int generation, const QByteArray &model, std::optional<SimHouseModel> house)
+    : m_generation(generation == 1 ? 1 : 2), m_model(model), m_house(std::move(house))
 {
     restoreDefaults();
 }
@@ -17,6 +22,18 @@ void PrinterState::restoreDefaults()
     m_keys.clear();
     for (const KeyInfo &info : keyTable())
         m_keys.insert(info.number, encodeKeyDefault(info, m_model));
+    if (!m_house)
+        return;
+    const HouseModelDefaults house = houseModelDefaults(*m_house, m_generation);
+    for (auto it = house.values.cbegin(); it != house.values.cend(); ++it)
+        m_values.insert(it.key(), it.value());
+    for (auto it = house.keyTexts.cbegin(); it != house.keyTexts.cend(); ++it) {
+        if (const KeyInfo *info = findKey(it.key())) {
+            KeyInfo changed = *info;
+            changed.defaultText = it.value().constData();
+            m_keys.insert(it.key(), encodeKeyDefault(changed, m_model));
+        }
+    }
 }
 
 std::optional<QByteArray> PrinterState::value(const QByteArray &name) const

@@ -5,6 +5,8 @@
 // factory values, so a setting reads alike whichever way it is asked at power-up.
 #pragma once
 
+#include "HouseModelTable.h"
+
 #include <QByteArray>
 #include <QMap>
 
@@ -15,7 +17,11 @@ namespace vexel::sim {
 class PrinterState
 {
 public:
+    // A house model answers with its own resolution, widths and firmware text.
     explicit PrinterState(int generation = 2, const QByteArray &model = "VX-420T");
+    PrinterState(int generation, const QByteArray &model, std::optional<SimHouseModel> house);
+
+    const std::optional<SimHouseModel> &houseModel() const { return m_house; }
 
     int generation() const { return m_generation; }
     QByteArray model() const { return m_model; }
@@ -34,6 +40,7 @@ public:
 private:
     int m_generation;
     QByteArray m_model;
+    std::optional<SimHouseModel> m_house;
     QMap<QByteArray, QByteArray> m_values;
     QMap<quint16, QByteArray> m_keys;
 };

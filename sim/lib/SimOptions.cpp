@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "HouseModelTable.h"
+
 #include <QCommandLineParser>
 
 namespace vexel::sim {
@@ -11,11 +13,14 @@ struct Options {
                               QStringLiteral("Serve TCP on HOST:PORT (port 0 picks a free port)."),
                               QStringLiteral("HOST:PORT")};
     QCommandLineOption pty{QStringLiteral("pty"), QStringLiteral("Serve a pseudo-terminal.")};
-    QCommandLineOption generation{QStringLiteral("generation"),
-                                  QStringLiteral("1: key-number printer, 2: text printer (default)."),
-                                  QStringLiteral("1|2"), QStringLiteral("2")};
-    QCommandLineOption model{QStringLiteral("model"), QStringLiteral("Model name the printer reports."),
-                             QStringLiteral("NAME"), QStringLiteral("VX-420T")};
+    QCommandLineOption generation{
+        QStringLiteral("generation"),
+        QStringLiteral("1: key-number printer, 2: text printer (default: the house model's, else 2)."),
+        QStringLiteral("1|2"), QStringLiteral("2")};
+    QCommandLineOption model{
+        QStringLiteral("model"),
+        QStringLiteral("Model name the printer reports; a house model also brings its resolution and defaults."),
+        QStringLiteral("NAME"), QStringLiteral("VX-420T")};
     QCommandLineOption record{QStringLiteral("record"),
                               QStringLiteral("Append every received frame to FILE as a hex line."),
                               QStringLiteral("FILE")};
@@ -52,13 +57,14 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
         config.tcp = true;
         config.tcpPort = 9100;
     }
+    config.model = parser.value(o.model).toUtf8();
+    const std::optional<SimHouseModel> house = findHouseModel(config.model);
     const QString generation = parser.value(o.generation);
     if (generation != QLatin1String("1") && generation != QLatin1String("2")) {
         message = QStringLiteral("bad --generation value: %1").arg(generation);
         return false;
     }
-    config.generation = generation.toInt();
-    config.model = parser.value(o.model).toUtf8();
+    config.generation = !parser.isSet(o.generation) && house ? house->generation : generation.toInt();
     config.recordFile = parser.value(o.record);
     const std::optional<SimFault> fault = parseFault(parser.value(o.fault));
     if (!fault) {

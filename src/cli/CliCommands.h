@@ -9,3 +9,4 @@ const QList<CliCommand> &ProtocolCommands();
 const QList<CliCommand> &ConsoleCommands();
 const QList<CliCommand> &ModelCommands();
 const QList<CliCommand> &StatusCommands();
+const QList<CliCommand> &ValueCommands();

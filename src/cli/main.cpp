@@ -16,7 +16,7 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands();
+    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands();
 }
 
 void printUsage(QTextStream &stream)

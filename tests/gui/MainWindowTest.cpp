@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, OnlyOneToolbarButtonIsEverPressed)
         QTRY_VERIFY(button->isEnabled()); // a port job of the previous page may still run
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(pressedCount(*window), 1) << qPrintable(name);
-        QTRY_VERIFY(!window->Jobs().isBusy());
+        QTRY_VERIFY(!window->Jobs().Busy());
         EXPECT_EQ(pressedCount(*window), 1) << qPrintable(name);
         if (name != QLatin1String("btnT_DownFontLib")) {
             EXPECT_TRUE(button->isChecked()) << qPrintable(name);

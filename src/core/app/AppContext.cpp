@@ -10,6 +10,7 @@
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "model/TConstVar.h"
+#include "model/OemClass.h"
 #include "model/TKovuVar.h"
 #include "protocol/CommandLayer.h"
 
@@ -121,7 +122,11 @@ void AppContext::Start()
         trace(QStringLiteral("+TGlobalCmdsVar"));
     }
     if (!m_kovuVar) {
-        m_kovuVar = std::make_unique<TKovuVar>();
+        m_kovuVar = std::make_unique<TKovuVar>(m_settings.programFolder);
+        m_kovuVar->FactoryMode = m_args.factoryMode;
+        // The system-parameter store lives in the brand's per-user folder.
+        if (const TOemClass *oem = m_globalVar->Oem())
+            m_kovuVar->SetProfileDataFolder(oem->ProfileDataFolder);
         trace(QStringLiteral("+TKovuVar"));
     }
 }

@@ -63,6 +63,8 @@ public:
     void DrainInput();
     /// Milliseconds ReadPause sleeps for the current setting ("DL": downloads).
     int ReadPauseMs(const QString &caller = QString()) const;
+    /// The same pause judged on another holder's port setting (the device object's).
+    static int ReadPauseMsFor(const QString &setting, const QString &caller = QString());
     void ReadPause(const QString &caller = QString());
     bool OpenForKeyFrame();
     void CloseAndDestroy();

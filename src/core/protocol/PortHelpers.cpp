@@ -82,9 +82,14 @@ void CommandLayer::DrainInput()
 
 int CommandLayer::ReadPauseMs(const QString &caller) const
 {
-    if (CurrentPortSetting.startsWith(QLatin1String("NET")))
+    return ReadPauseMsFor(CurrentPortSetting, caller);
+}
+
+int CommandLayer::ReadPauseMsFor(const QString &setting, const QString &caller)
+{
+    if (setting.startsWith(QLatin1String("NET")))
         return 250;
-    if (CurrentPortSetting.startsWith(QLatin1String("LPT")))
+    if (setting.startsWith(QLatin1String("LPT")))
         return 300;
     if (caller == QLatin1String("DL"))
         return 20;

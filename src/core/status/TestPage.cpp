@@ -94,49 +94,33 @@ QList<TestButtonState> ConfigureTestPage(const TestPageInput &input)
     return states;
 }
 
-void DoAct(CommandLayer &cmd, TestAction action)
+bool DoAct(CommandLayer &cmd, TestAction action)
 {
     const bool keyFrames = cmd.ProtocolGeneration == 1;
-    const auto learnAfter = [&cmd](const QString &sensor) {
-        cmd.SetValue(Key::media_sensor, sensor);
-        cmd.DoAction(Act::locat_learn);
+    const auto send = [&cmd](const QByteArray &name) { return cmd.DoAction(name) == 0; };
+    const auto learnAfter = [&cmd, &send](const QString &sensor) {
+        const bool set = cmd.SetValue(Key::media_sensor, sensor) == 0;
+        return send(Act::locat_learn) && set;
     };
     switch (action) {
-    case TestAction::CalibrateSensor: cmd.DoAction(keyFrames ? Act::locat_learn : Act::calibrate_sensor); break;
-    case TestAction::FactoryDefault: cmd.DoAction(Act::factory_default); break;
-    case TestAction::ConfigPage: cmd.DoAction(Act::configguration_page); break;
-    case TestAction::SensorGraph: cmd.DoAction(Act::graph_sensor); break;
-    case TestAction::Pattern: cmd.DoAction(Act::tph_test_page); break;
-    case TestAction::AdvancedCalibration:
-        if (keyFrames)
-            cmd.DoAction(Act::locat_learn);
-        break;
-    case TestAction::CutterTest: cmd.DoAction(Act::cutter_test); break;
-    case TestAction::BuzzerTest: cmd.DoAction(Act::buzzer_test); break;
-    case TestAction::LearnWithPaper: cmd.DoAction(keyFrames ? Act::locat_learn : Act::rec_paper_learn); break;
+    case TestAction::CalibrateSensor: return send(keyFrames ? Act::locat_learn : Act::calibrate_sensor);
+    case TestAction::FactoryDefault: return send(Act::factory_default);
+    case TestAction::ConfigPage: return send(Act::configguration_page);
+    case TestAction::SensorGraph: return send(Act::graph_sensor);
+    case TestAction::Pattern: return send(Act::tph_test_page);
+    case TestAction::AdvancedCalibration: return !keyFrames || send(Act::locat_learn);
+    case TestAction::CutterTest: return send(Act::cutter_test);
+    case TestAction::BuzzerTest: return send(Act::buzzer_test);
+    case TestAction::LearnWithPaper: return send(keyFrames ? Act::locat_learn : Act::rec_paper_learn);
     case TestAction::LearnWithoutPaper:
-        if (keyFrames)
-            learnAfter(QStringLiteral("continuous"));
-        else
-            cmd.DoAction(Act::rec_nopaper_learn);
-        break;
+        return keyFrames ? learnAfter(QStringLiteral("continuous")) : send(Act::rec_nopaper_learn);
     case TestAction::LearnBlackMark:
-        if (keyFrames)
-            learnAfter(QStringLiteral("black_mark"));
-        else
-            cmd.DoAction(Act::blackmark_learn);
-        break;
-    case TestAction::LearnLabel:
-        if (keyFrames)
-            learnAfter(QStringLiteral("gap"));
-        else
-            cmd.DoAction(Act::label_learn);
-        break;
-    case TestAction::DisplayLanguage:
-        cmd.ClosePortChecked();
-        break;
-    case TestAction::RfidTest: break;
+        return keyFrames ? learnAfter(QStringLiteral("black_mark")) : send(Act::blackmark_learn);
+    case TestAction::LearnLabel: return keyFrames ? learnAfter(QStringLiteral("gap")) : send(Act::label_learn);
+    case TestAction::DisplayLanguage: cmd.ClosePortChecked(); return true;
+    case TestAction::RfidTest: return true;
     }
+    return true;
 }
 
 bool SendAdvancedCalibration(CommandLayer &cmd, const QString &paperMm, const QString &gapMm)

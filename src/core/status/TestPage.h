@@ -57,8 +57,8 @@ QList<TestButtonState> ConfigureTestPage(const TestPageInput &input);
 /// Runs the action of a button on an open port (the caller opens and probes):
 /// key-number printers learn through "locat_learn", text printers by name.
 /// AdvancedCalibration on a text printer and the display-language and RFID buttons
-/// open windows of their own and send nothing here.
-void DoAct(CommandLayer &cmd, TestAction action);
+/// open windows of their own and send nothing here. False when a write failed.
+bool DoAct(CommandLayer &cmd, TestAction action);
 
 /// The advanced calibration dialog's send: paper length and gap, then the port closes.
 bool SendAdvancedCalibration(CommandLayer &cmd, const QString &paperMm, const QString &gapMm);

@@ -65,8 +65,7 @@ void TfrmSetTool::runWithPort(const std::function<void()> &afterClose)
     // Open the port, ask for the storage space and close it again, on the printer
     // thread; the open-port error reaches the user from there through the dialogs.
     const std::function<void()> spaceQuery = SpaceQuery;
-    m_jobs.run(
-        this,
+    const bool started = m_jobs.Run(
         [spaceQuery] {
             CommandLayer &cmd = Cmd();
             if (cmd.EnsurePortOpen()) {
@@ -75,7 +74,9 @@ void TfrmSetTool::runWithPort(const std::function<void()> &afterClose)
                 cmd.ClosePortChecked();
             }
         },
-        afterClose);
+        this, afterClose);
+    if (!started && afterClose)
+        afterClose();
 }
 
 void TfrmSetTool::TBClick(QAbstractButton *sender)

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include "status/StatusFrames.h"
+
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,7 +69,7 @@ void TfrmSetTool::closeEvent(QCloseEvent *event)
 {
     // An exchange under way may still wait for a box on this thread: the window closes
     // when it has ended, so the printer thread is never stopped in the middle of it.
-    if (m_jobs.isBusy()) {
+    if (m_jobs.Busy()) {
         m_closeRequested = true;
         event->ignore();
         return;
@@ -96,7 +98,7 @@ void TfrmSetTool::FormCreate()
     m_pnlWaiting->setFrameShape(QFrame::Box);
     m_pnlWaiting->setAutoFillBackground(true);
     m_pnlWaiting->hide();
-    connect(&m_jobs, &PrinterThread::busyChanged, this, [this](bool busy) {
+    connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
         // Only one exchange at a time: nothing that would start another is enabled.
         m_tlbUtility->setEnabled(!busy);
         m_pnlUtility->setEnabled(!busy);
@@ -120,6 +122,7 @@ void TfrmSetTool::FormCreate()
         Cmd().CurrentPortSetting = m_args.virtualPrinter;
     }
     connectPrinterPanel();
+    AttachStatusFrames(this);
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));

@@ -4,7 +4,7 @@
 // Later frames fill the pages; the shell switches between them, lays the window out
 // per language and applies its texts.
 
-#include "app/PrinterThread.h"
+#include "app/PrinterJobs.h"
 #include "app/StartupArgs.h"
 #include "lang/LanguageSwitch.h"
 #include "model/ModelBox.h"
@@ -54,7 +54,8 @@ public:
     QWidget *PictureRow() const { return m_pnlUtility; }
     QLabel *WaitingPanel() const { return m_pnlWaiting; }
     /// The program's one printer thread: every page runs its exchanges there.
-    PrinterThread &Jobs() { return m_jobs; }
+    PrinterJobs &Jobs() { return m_jobs; }
+    GuiDialogs *Dialogs() const { return m_dialogs; }
     const CurrentModelNames &ModelNames() const { return m_modelNames; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
@@ -99,7 +100,7 @@ private:
 
     StartupArgs m_args;
     GuiDialogs *m_dialogs;
-    PrinterThread m_jobs;
+    PrinterJobs m_jobs;
     QToolBar *m_tlbUtility = nullptr;
     QWidget *m_pnlUtility = nullptr;
     PrinterPanel *m_printer = nullptr;

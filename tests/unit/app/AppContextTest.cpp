@@ -9,6 +9,7 @@
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "model/OemClassHouse.h"
+#include "model/TKovuVar.h"
 #include "protocol/CommandLayer.h"
 
 #include <QDir>
@@ -174,3 +175,14 @@ TEST_F(AppContextTest, OptionFilePairChoosesTheProfileAndUnknownPairsAreQuiet)
 }
 
 } // namespace
+
+TEST_F(AppContextTest, ValueTablesGetTheBrandFolderAndWriteTheSystemParameterDefaults)
+{
+    AppContext context(settings());
+    context.Start();
+    ASSERT_NE(KovuVar(), nullptr);
+    ASSERT_NE(KovuVar()->SysPm(), nullptr);
+    EXPECT_EQ(KovuVar()->ProfileDataFolder(), GlobalVar()->Oem()->ProfileDataFolder);
+    EXPECT_TRUE(QFileInfo::exists(KovuVar()->SysPm()->ini().path()));
+    EXPECT_EQ(KovuVar()->SysPm()->read(SysPmKey::CheckPrtFwVerWhenRun), QStringLiteral("0"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The printer-info store "PrtInfo.ini" in the program folder: section "T1" keeps the
+// default printer and language, the OTA delay used in debug mode and the records of
+// the last connect attempt.
+
+#include "app/IniStore.h"
+
+#include <QString>
+
+inline constexpr const char *PrtInfoFileName = "PrtInfo.ini";
+
+namespace PrtInfoKey {
+inline const QString Section = QStringLiteral("T1");
+inline const QString DefPrt = QStringLiteral("DefPrt");
+inline const QString DefLangID = QStringLiteral("DefLangID");
+inline const QString DownFirmwareOtaDelay = QStringLiteral("DownFirmwareOtaDelay");
+inline const QString OpenPort = QStringLiteral("PrtInfo_OpenPort");
+inline const QString OpenPortRes = QStringLiteral("OpenPortRes");
+inline const QString PrtName = QStringLiteral("PrtInfo_PrtName");
+inline const QString GetPrtNameRes = QStringLiteral("Get_PrtName_Res");
+} // namespace PrtInfoKey
+
+class PrtInfoStore
+{
+public:
+    /// `programFolder`: the folder of the program.
+    explicit PrtInfoStore(const QString &programFolder);
+
+    IniStore &ini() { return m_ini; }
+    QString read(const QString &key) const { return m_ini.readText(PrtInfoKey::Section, key); }
+    bool write(const QString &key, const QString &value)
+    {
+        return m_ini.writeText(PrtInfoKey::Section, key, value);
+    }
+
+private:
+    IniStore m_ini;
+};

@@ -1,0 +1,136 @@
+#include "PrinterStateFrame.h"
+
+#include "app/AppDialogs.h"
+#include "app/PrinterJobs.h"
+#include "lang/LangFile.h"
+#include "protocol/CommandLayer.h"
+#include "ui/PrinterPanel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+QString markOf(StatusSeverity severity)
+{
+    switch (severity) {
+    case StatusSeverity::Error: return QStringLiteral("<span style='color:#c62828'>&#x2716;</span>");
+    case StatusSeverity::Warning: return QStringLiteral("<span style='color:#ef6c00'>&#x25B2;</span>");
+    case StatusSeverity::Normal: break;
+    }
+    return QStringLiteral("<span style='color:#2e7d32'>&#x25CF;</span>");
+}
+
+} // namespace
+
+PrinterStateFrame::PrinterStateFrame(PrinterPanel *panel, PrinterJobs &jobs, AppDialogs *dialogs,
+                                     QLabel *waitingPanel, std::function<PrinterTraits()> traits, QObject *parent)
+    : QObject(parent), m_panel(panel), m_jobs(jobs), m_dialogs(dialogs), m_waiting(waitingPanel),
+      m_traits(std::move(traits))
+{
+    connect(m_panel->btnGetState, &QPushButton::clicked, this, &PrinterStateFrame::btnGetStateClick);
+    connect(m_panel->btnGetPrinterInfo, &QPushButton::clicked, this, &PrinterStateFrame::btnGetPrinterInfoClick);
+    if (m_traits().factoryMode) {
+        m_button11 = new QPushButton(LangText(QStringLiteral("Lang_Word_Set")), m_panel->grbPrinterInfo);
+        m_button11->setObjectName(QStringLiteral("Button11"));
+        if (auto *form = qobject_cast<QFormLayout *>(m_panel->grbPrinterInfo->layout()))
+            form->addRow(m_button11);
+        connect(m_button11, &QPushButton::clicked, this, &PrinterStateFrame::Button11Click);
+    }
+}
+
+QString PrinterStateFrame::StatusHtml(const QStringList &conditionKeys)
+{
+    QStringList lines;
+    for (const QString &key : conditionKeys) {
+        const QString text = LangText(key);
+        lines.append(markOf(SeverityOf(key)) + QStringLiteral("&nbsp;") + (text.isEmpty() ? key : text).toHtmlEscaped());
+    }
+    return lines.join(QStringLiteral("<br>"));
+}
+
+void PrinterStateFrame::btnGetStateClick()
+{
+    m_panel->btnGetState->setEnabled(false);
+    m_panel->REStatus->clear();
+    auto reading = std::make_shared<StatusReading>();
+    const PrinterTraits traits = m_traits();
+    const bool started = m_jobs.Run([reading, traits] { *reading = ReadPrinterStatus(Cmd(), traits); }, this,
+                                    [this, reading] { showStatus(*reading); });
+    if (!started)
+        m_panel->btnGetState->setEnabled(true);
+}
+
+void PrinterStateFrame::showStatus(const StatusReading &reading)
+{
+    if (reading.outcome == ReadOutcome::NoAnswer && m_dialogs)
+        m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
+    m_panel->REStatus->setHtml(StatusHtml(reading.keys));
+    m_panel->btnGetState->setEnabled(true);
+}
+
+void PrinterStateFrame::showWaiting(bool show)
+{
+    if (!m_waiting)
+        return;
+    if (show) {
+        m_waiting->setText(LangText(QStringLiteral("Lang_Word_WaitReadPrtBasicInfo")));
+        m_waiting->resize(430, m_waiting->height());
+        m_waiting->raise();
+    }
+    m_waiting->setVisible(show);
+}
+
+void PrinterStateFrame::btnGetPrinterInfoClick()
+{
+    m_panel->btnGetPrinterInfo->setEnabled(false);
+    showWaiting(true);
+    auto info = std::make_shared<PrinterInfo>();
+    const PrinterTraits traits = m_traits();
+    const bool started = m_jobs.Run([info, traits] { *info = ReadPrinterInformation(Cmd(), traits); }, this,
+                                    [this, info] { showInfo(*info); });
+    if (!started) {
+        showWaiting(false);
+        m_panel->btnGetPrinterInfo->setEnabled(true);
+    }
+}
+
+void PrinterStateFrame::showInfo(const PrinterInfo &info)
+{
+    if (info.outcome == ReadOutcome::NoAnswer && m_dialogs)
+        m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
+    // An empty answer ends the reading; the later fields keep what they showed.
+    if (!info.version.isEmpty())
+        m_panel->edtVersion->setText(info.version);
+    if (!info.serialNo.isEmpty())
+        m_panel->txtNO->setText(info.serialNo);
+    if (!info.cutCount.isEmpty())
+        m_panel->edtCutTimes->setText(info.cutCount);
+    if (!info.distance.isEmpty())
+        m_panel->edtPrtL->setText(info.distance);
+    showWaiting(false);
+    m_panel->btnGetPrinterInfo->setEnabled(true);
+}
+
+void PrinterStateFrame::Button11Click()
+{
+    const QString serial = m_panel->txtNO->text();
+    const PrinterTraits traits = m_traits();
+    auto outcome = std::make_shared<SerialWriteOutcome>(SerialWriteOutcome::NothingToWrite);
+    m_jobs.Run([outcome, traits, serial] { *outcome = WriteSerialNumber(Cmd(), traits, serial); }, this,
+               [this, outcome] {
+                   if (!m_dialogs)
+                       return;
+                   if (*outcome == SerialWriteOutcome::NoAnswer)
+                       m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
+                   else if (*outcome == SerialWriteOutcome::Written)
+                       m_dialogs->ShowInfoBox(LangText(QStringLiteral("msgSSC")) + QStringLiteral("\r\n")
+                                              + LangText(QStringLiteral("msgSRP")));
+               });
+}
