@@ -9,6 +9,8 @@
 #include "ui/TfrmSetTool.h"
 
 #include "app/AppContext.h"
+#include "app/DebugLogSink.h"
+#include "app/TGlobalVar.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -40,6 +42,7 @@ int main(int argc, char **argv)
 
     int result = 0;
     {
+        const DebugLogSink logSink(&GlobalVar()->Log());
         TfrmSetTool window(context.Args(), &dialogs);
         window.show();
         if (!context.Args().screenshot.isEmpty()) {

@@ -25,6 +25,8 @@ QLineEdit *valueField(QWidget *parent, const char *name)
 {
     auto *field = named(new QLineEdit(parent), name);
     field->setReadOnly(true);
+    // Long labels push the field to its own line instead of squeezing it.
+    field->setMinimumWidth(90);
     return field;
 }
 } // namespace

@@ -2,9 +2,11 @@
 // the test window's bounded list.
 
 #include "app/DebugLog.h"
+#include "app/DebugLogSink.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,27 @@ TEST(DebugLog, TestWindowListClearsAfterMoreThanAThousandLines)
     EXPECT_EQ(lines.size(), 1001) << "a thousand lines are not yet more than a thousand";
     AppendTestLogLine(lines, QStringLiteral("next"));
     EXPECT_EQ(lines, QStringList{QStringLiteral("next")});
+}
+
+Q_LOGGING_CATEGORY(lcSinkTest, "vexel.sinktest", QtDebugMsg)
+Q_LOGGING_CATEGORY(lcOtherTest, "other.sinktest", QtDebugMsg)
+
+TEST(DebugLog, ProgramCategoriesReachTheLogWhileTheSinkIsInstalled)
+{
+    QTemporaryDir dir;
+    TDebugLog log(dir.path() + QStringLiteral("/base/"), [] { return true; });
+    const QDateTime now(QDate(2026, 3, 1), QTime(8, 0));
+    log.setClock([now] { return now; });
+    {
+        DebugLogSink sink(&log);
+        qCDebug(lcSinkTest) << "frame sent";
+        qCDebug(lcOtherTest) << "not ours";
+    }
+    qCDebug(lcSinkTest) << "after the sink";
+    const QString text = readAll(log.fileFor(now));
+    EXPECT_TRUE(text.contains(QStringLiteral("vexel.sinktest: frame sent")));
+    EXPECT_FALSE(text.contains(QStringLiteral("not ours")));
+    EXPECT_FALSE(text.contains(QStringLiteral("after the sink")));
 }
 
 } // namespace
