@@ -22,14 +22,6 @@ std::optional<QByteArray> vocabularyName(CliContext &ctx, const QString &bare, i
     return entry->name;
 }
 
-QString trimmedReply(const QString &reply)
-{
-    QString text = reply;
-    while (!text.isEmpty() && (text.back() == QLatin1Char('\r') || text.back() == QLatin1Char('\n')))
-        text.chop(1);
-    return text;
-}
-
 int noAnswer(CliContext &ctx)
 {
     return ctx.fail(ExitPrinter, QStringLiteral("Cli_Err_NoAnswer"));
@@ -76,7 +68,7 @@ int runGetval(CliContext &ctx, const QStringList &args)
     }
     if (reply.isEmpty())
         return noAnswer(ctx);
-    ctx.out << trimmedReply(reply) << Qt::endl;
+    ctx.out << CommandLayer::WithoutLineEnd(reply) << Qt::endl;
     return ExitOk;
 }
 

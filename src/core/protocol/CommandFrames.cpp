@@ -65,6 +65,13 @@ QString CommandLayer::ReplyText(const char *bytes, int count)
     return text;
 }
 
+QString CommandLayer::WithoutLineEnd(QString reply)
+{
+    while (!reply.isEmpty() && (reply.back() == QLatin1Char('\r') || reply.back() == QLatin1Char('\n')))
+        reply.chop(1);
+    return reply;
+}
+
 QByteArray CommandLayer::ToFrameBytes(const QString &text)
 {
     for (const QChar c : text) {

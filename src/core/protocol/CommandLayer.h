@@ -51,6 +51,8 @@ public:
     static QByteArray KeyFrameHead(bool set, quint8 zone, quint16 key, quint8 length);
     /// Reply bytes as text: each non-zero byte becomes the character of the same code.
     static QString ReplyText(const char *bytes, int count);
+    /// A reply without the CR and LF the printer may end it with.
+    static QString WithoutLineEnd(QString reply);
     /// Texts to 8-bit frame bytes (Latin-1 where it fits, else the local 8-bit code).
     static QByteArray ToFrameBytes(const QString &text);
 

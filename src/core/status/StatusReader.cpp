@@ -8,13 +8,6 @@
 
 namespace {
 
-QString trimmedReply(QString reply)
-{
-    while (!reply.isEmpty() && (reply.back() == QLatin1Char('\r') || reply.back() == QLatin1Char('\n')))
-        reply.chop(1);
-    return reply;
-}
-
 /// A text read of `key`; two chunks for the key-parameter models.
 QString readText(CommandLayer &cmd, const PrinterTraits &printer, const QByteArray &key, int &count)
 {
@@ -87,13 +80,13 @@ void ReadPrinterInfo(CommandLayer &cmd, const PrinterTraits &printer, PrinterInf
     }
     if (nothing(reply, count))
         return;
-    info.version = trimmedReply(reply);
+    info.version = CommandLayer::WithoutLineEnd(reply);
 
     if (!printer.usesKeyParams(generation)) {
         reply = readText(cmd, printer, Key::serial_no, count);
         if (nothing(reply, count))
             return;
-        info.serialNo = trimmedReply(reply);
+        info.serialNo = CommandLayer::WithoutLineEnd(reply);
     } else {
         bool ok = false;
         QString text;
@@ -108,7 +101,7 @@ void ReadPrinterInfo(CommandLayer &cmd, const PrinterTraits &printer, PrinterInf
                                 : readText(cmd, printer, Key::cutter_cnt, count);
         if (nothing(reply, count))
             return;
-        info.cutCount = trimmedReply(reply);
+        info.cutCount = CommandLayer::WithoutLineEnd(reply);
     }
 
     if (!cmd.EnsurePortOpen())
@@ -117,7 +110,7 @@ void ReadPrinterInfo(CommandLayer &cmd, const PrinterTraits &printer, PrinterInf
                             : readText(cmd, printer, Key::mileage, count);
     if (nothing(reply, count))
         return;
-    info.distance = ShownDistance(trimmedReply(reply), generation, printer.unitIsMm);
+    info.distance = ShownDistance(CommandLayer::WithoutLineEnd(reply), generation, printer.unitIsMm);
     info.complete = true;
 }
 
