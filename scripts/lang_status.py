@@ -102,6 +102,9 @@ TEST_PAGE_TEXTS = {
     "FormAdvC_lblC_PaperHeight": ["纸张高度", "紙張高度", "Paper height", "Alto del papel", "Hauteur du papier",
                                   "用紙の高さ", "Altura do papel", "Высота бумаги"],
     "FormAdvC_lblC_Gap": ["间隙", "間隙", "Gap", "Separación", "Espace", "ギャップ", "Espaçamento", "Зазор"],
+    "btnSwtToTstPgm": ["切换成测试程序", "切換成測試程式", "Switch to test program", "Cambiar al programa de prueba",
+                       "Passer au programme de test", "テストプログラムに切替", "Mudar para o programa de teste",
+                       "Перейти в тестовую программу"],
     "btnSet": ["设置", "設定", "Set", "Establecer", "Définir", "設定", "Definir", "Установить"],
 }
 STATUS_TEXTS.update(TEST_PAGE_TEXTS)

@@ -4,6 +4,7 @@
 #include "app/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "protocol/CommandLayer.h"
+#include "protocol/Vocabulary.h"
 #include "ui/PrinterPanel.h"
 
 #include <QFormLayout>
@@ -42,6 +43,11 @@ PrinterStateFrame::PrinterStateFrame(PrinterPanel *panel, PrinterJobs &jobs, App
         if (auto *form = qobject_cast<QFormLayout *>(m_panel->grbPrinterInfo->layout()))
             form->addRow(m_button11);
         connect(m_button11, &QPushButton::clicked, this, &PrinterStateFrame::Button11Click);
+        m_switchToTest = new QPushButton(LangText(QStringLiteral("btnSwtToTstPgm")), m_panel->grbPrinterInfo);
+        m_switchToTest->setObjectName(QStringLiteral("btnSwtToTstPgm"));
+        if (auto *form = qobject_cast<QFormLayout *>(m_panel->grbPrinterInfo->layout()))
+            form->addRow(m_switchToTest);
+        connect(m_switchToTest, &QPushButton::clicked, this, &PrinterStateFrame::btnSwtToTstPgmClick);
     }
 }
 
@@ -116,6 +122,13 @@ void PrinterStateFrame::showInfo(const PrinterInfo &info)
         m_panel->edtPrtL->setText(info.distance);
     showWaiting(false);
     m_panel->btnGetPrinterInfo->setEnabled(true);
+}
+
+void PrinterStateFrame::btnSwtToTstPgmClick()
+{
+    // The production line switches the printer to its test program; the action
+    // closes the port itself.
+    m_jobs.Run([] { Cmd().DoAction(Act::switch_test); }, this, {});
 }
 
 void PrinterStateFrame::Button11Click()

@@ -25,6 +25,7 @@ public:
     void btnGetStateClick();
     void btnGetPrinterInfoClick();
     void Button11Click();
+    void btnSwtToTstPgmClick();
 
     /// The status box's text for conditions: one line per condition with its mark.
     static QString StatusHtml(const QStringList &conditionKeys);
@@ -40,4 +41,5 @@ private:
     QLabel *m_waiting;
     std::function<PrinterTraits()> m_traits;
     QPushButton *m_button11 = nullptr;
+    QPushButton *m_switchToTest = nullptr;
 };
