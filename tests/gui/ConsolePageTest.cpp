@@ -8,24 +8,26 @@
 #include "params/MoreMenu.h"
 #include "ui/PagePanel.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 /// The getval "dpi" frame written the ways a user types hexadecimal: 0x forms, commas
 /// and a line break.
-const QString DpiFramePage = QStringLiteral("0x1B,0x1C 26 20 56 31 20\r\n67 65 74 76 61 6C 20 22 64 70 69 22 0D 0A");
+const QString DpiFramePage =
+    QStringLiteral("0x1B,0x1C 26 20 56 31 20\r\n67 65 74 76 61 6C 20 22 64 70 69 22 0D 0A");
 const QByteArray DpiFrameHex = QByteArray("\x1b\x1c& V1 getval \"dpi\"\r\n").toHex();
 
 class ConsolePageTest : public GuiFixture
@@ -34,12 +36,13 @@ protected:
     void startWithSim()
     {
         record = recordDir.filePath(QStringLiteral("frames.hex"));
-        ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--record"),
-                               record, QStringLiteral("--quiet")}));
+        ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                               QStringLiteral("--record"), record, QStringLiteral("--quiet")}));
         start({QStringLiteral("-EN")});
         // Whatever the start-up timer starts has run before the console talks to the printer.
         bool started = false;
-        QObject::connect(window.get(), &TfrmSetTool::startupTimerElapsed, window.get(), [&started] { started = true; });
+        QObject::connect(window.get(), &TfrmSetTool::startupTimerElapsed, window.get(),
+                         [&started] { started = true; });
         QTRY_VERIFY(started);
         QTRY_VERIFY(!window->Jobs().Busy());
         shown.clear();

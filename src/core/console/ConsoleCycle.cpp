@@ -4,7 +4,8 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 // How often a waiting run looks whether its thread is being shut down.
 constexpr std::chrono::milliseconds ShutdownPoll{50};
 } // namespace

@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 /// One hexadecimal number of any length; its low 8 bits.
 std::optional<char> lowByteOf(const QString &part)

@@ -3,7 +3,8 @@
 #include "protocol/PortGuard.h"
 #include "protocol/Vocabulary.h"
 
-namespace {
+namespace
+{
 
 constexpr int ChunkSize = 128;
 
@@ -98,7 +99,8 @@ QString OpenPortTest(CommandLayer &cmd, bool twoChunks)
     const bool wasOpen = cmd.PortIsOpen;
     const bool rawOpen = PortOpen(cmd.Handle, QString::fromLatin1(OpenPortTestSetting)) == TransportOk;
     int count = 0;
-    const QString reply = twoChunks ? cmd.GetValueTwoChunks(Key::version, count) : cmd.GetValue(Key::version, count);
+    const QString reply =
+        twoChunks ? cmd.GetValueTwoChunks(Key::version, count) : cmd.GetValue(Key::version, count);
     // Close whatever this test opened: its own port, or the one the command layer
     // opened when the test port would not take the frame.
     if (rawOpen)

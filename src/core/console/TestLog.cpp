@@ -7,7 +7,8 @@
 #include <QDateTime>
 #include <QMutex>
 
-namespace {
+namespace
+{
 
 QMutex &sinkLock()
 {

@@ -71,10 +71,11 @@ void CommandTestPage::btnReadDataClick()
     txtSleepTimeExit();
     const int length = txtReadLen->text().toInt();
     auto reply = std::make_shared<ConsoleReply>();
-    m_jobs.Run([reply, length] { *reply = ConsoleSender(Cmd()).ReadOnly(length); }, this, [this, reply] {
-        appendReceived(reply->received);
-        emit exchangeEnded();
-    });
+    m_jobs.Run([reply, length] { *reply = ConsoleSender(Cmd()).ReadOnly(length); }, this,
+               [this, reply] {
+                   appendReceived(reply->received);
+                   emit exchangeEnded();
+               });
 }
 
 void CommandTestPage::startCycle(const ConsoleSend &send)
@@ -88,8 +89,8 @@ void CommandTestPage::startCycle(const ConsoleSend &send)
         [cycle, send, page] {
             ConsoleSender sender(Cmd());
             cycle->Run(sender, send, [page](const ConsoleReply &reply, int count) {
-                QMetaObject::invokeMethod(page, [page, reply, count] { page->cycleTick(reply, count); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    page, [page, reply, count] { page->cycleTick(reply, count); }, Qt::QueuedConnection);
             });
         },
         this, [this, cycle] { cycleEnded(cycle); });
@@ -124,7 +125,8 @@ void CommandTestPage::cycleEnded(const std::shared_ptr<ConsoleCycle> &cycle)
 void CommandTestPage::cycleTick(const ConsoleReply &reply, int count)
 {
     // A tick that ends after the stop was asked still counts what it sent.
-    lblRecycleTimes->setText(QString::number(count) + LangText(QStringLiteral("FormCommandTest_lblRecycleTimes")));
+    lblRecycleTimes->setText(QString::number(count) +
+                             LangText(QStringLiteral("FormCommandTest_lblRecycleTimes")));
     appendReceived(reply.received);
     emit cycleTicked(count);
 }
@@ -133,7 +135,8 @@ void CommandTestPage::appendReceived(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    for (auto [edit, text] : {std::pair{txtReadData, HexReplyText(bytes)}, std::pair{txtReadText, PrintableText(bytes)}}) {
+    for (auto [edit, text] :
+         {std::pair{txtReadData, HexReplyText(bytes)}, std::pair{txtReadText, PrintableText(bytes)}}) {
         edit->moveCursor(QTextCursor::End);
         edit->insertPlainText(text);
         edit->moveCursor(QTextCursor::End);

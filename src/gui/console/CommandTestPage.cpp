@@ -27,7 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int HintTipMs = 3000;
 
@@ -36,8 +37,7 @@ QString L(const char *text)
     return QLatin1String(text);
 }
 
-template <typename T>
-T *named(QWidget *parent, const QString &name)
+template <typename T> T *named(QWidget *parent, const QString &name)
 {
     auto *w = new T(parent);
     w->setObjectName(name);

@@ -36,10 +36,10 @@ public:
     ~CommandTestPage() override;
 
     QTabWidget *tabCommandPages = nullptr;
-    std::array<QPlainTextEdit *, PageCount> RE{};           // RE1 .. RE5
+    std::array<QPlainTextEdit *, PageCount> RE{}; // RE1 .. RE5
     std::array<QGroupBox *, PageCount> gpbDataType{};
-    std::array<QRadioButton *, PageCount> rbText{};         // rb11, rb21, ...
-    std::array<QRadioButton *, PageCount> rbHex{};          // rb12, rb22, ...
+    std::array<QRadioButton *, PageCount> rbText{}; // rb11, rb21, ...
+    std::array<QRadioButton *, PageCount> rbHex{};  // rb12, rb22, ...
     QPushButton *btnLoadFile = nullptr;
     QLineEdit *txtLoadFileName = nullptr;
     QComboBox *cmbFileLoadMethod = nullptr;

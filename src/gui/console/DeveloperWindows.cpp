@@ -10,10 +10,10 @@
 
 #include <QMenu>
 
-namespace {
+namespace
+{
 
-template <typename T>
-T *bringUp(T *window)
+template <typename T> T *bringUp(T *window)
 {
     window->show();
     window->raise();

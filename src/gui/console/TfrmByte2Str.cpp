@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const char *const Sample = "21 20 55 54 49 4C 49 54 49 45 53 0D 0A 52 2D 52 45 53 54 5F 42 54 0D 0A 50 52 49 4E "
-                           "54 0D 0A";
+namespace
+{
+const char *const Sample =
+    "21 20 55 54 49 4C 49 54 49 45 53 0D 0A 52 2D 52 45 53 54 5F 42 54 0D 0A 50 52 49 4E "
+    "54 0D 0A";
 } // namespace
 
-TfrmByte2Str::TfrmByte2Str(AppDialogs *dialogs, QWidget *parent) : QWidget(parent, Qt::Window), m_dialogs(dialogs)
+TfrmByte2Str::TfrmByte2Str(AppDialogs *dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmByte2Str"));
     setWindowTitle(QStringLiteral("MY"));

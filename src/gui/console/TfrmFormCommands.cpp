@@ -47,10 +47,11 @@ void TfrmFormCommands::btnGetClick()
     if (!key)
         return;
     auto reply = std::make_shared<std::optional<QString>>();
-    m_jobs.Run([reply, key = *key] { *reply = ReadStrKey(Cmd(), key); }, this, [this, reply] {
-        if (reply->has_value() && m_dialogs)
-            m_dialogs->ShowMessageWindow(**reply, 113, 396);
-    });
+    m_jobs.Run([reply, key = *key] { *reply = ReadStrKey(Cmd(), key); }, this,
+               [this, reply] {
+                   if (reply->has_value() && m_dialogs)
+                       m_dialogs->ShowMessageWindow(**reply, 113, 396);
+               });
 }
 
 void TfrmFormCommands::btnSetClick()
@@ -58,8 +59,9 @@ void TfrmFormCommands::btnSetClick()
     const auto key = StrKeyOf(cmbStrKey->currentText());
     const QString value = edtSKValue->text();
     auto written = std::make_shared<bool>(false);
-    m_jobs.Run([written, key, value] { *written = WriteStrKeyAndReset(Cmd(), key, value); }, this, [this, written] {
-        if (*written && m_dialogs)
-            m_dialogs->ShowMessageWindow(QString::fromLatin1(SendCmdFinished), 113, 396);
-    });
+    m_jobs.Run([written, key, value] { *written = WriteStrKeyAndReset(Cmd(), key, value); }, this,
+               [this, written] {
+                   if (*written && m_dialogs)
+                       m_dialogs->ShowMessageWindow(QString::fromLatin1(SendCmdFinished), 113, 396);
+               });
 }

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int LogLineLimit = 1000;
 
@@ -39,7 +40,9 @@ TfrmTestMain::TfrmTestMain(PrinterJobs &jobs, AppDialogs *dialogs, Hooks hooks, 
     setObjectName(QStringLiteral("frmTestMain"));
     setWindowTitle(QStringLiteral("Test"));
     if (!m_hooks.input)
-        m_hooks.input = [this](const QString &c, const QString &p, const QString &s) { return askOnScreen(this, c, p, s); };
+        m_hooks.input = [this](const QString &c, const QString &p, const QString &s) {
+            return askOnScreen(this, c, p, s);
+        };
 
     menu = new QMenuBar(this);
     buildMenu();
@@ -69,7 +72,8 @@ TfrmTestMain::TfrmTestMain(PrinterJobs &jobs, AppDialogs *dialogs, Hooks hooks, 
     connect(btnTmp_DelCur, &QPushButton::clicked, this, &TfrmTestMain::btnTmp_DelCurClick);
     // Lines may come from any thread; the list is touched on this window's thread only.
     SetTestLogSink([this](const QString &line) {
-        QMetaObject::invokeMethod(this, [this, line] { AddLogLine(line); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, line] { AddLogLine(line); }, Qt::QueuedConnection);
     });
 }
 
@@ -117,10 +121,11 @@ void TfrmTestMain::StrKeyGetClick()
     if (!key)
         return;
     auto reply = std::make_shared<std::optional<QString>>();
-    m_jobs.Run([reply, key = key->toLatin1()] { *reply = ReadStrKey(Cmd(), key); }, this, [this, reply] {
-        if (reply->has_value())
-            showReply(**reply);
-    });
+    m_jobs.Run([reply, key = key->toLatin1()] { *reply = ReadStrKey(Cmd(), key); }, this,
+               [this, reply] {
+                   if (reply->has_value())
+                       showReply(**reply);
+               });
 }
 
 void TfrmTestMain::StrKeySetClick()
@@ -129,16 +134,17 @@ void TfrmTestMain::StrKeySetClick()
                                    QStringLiteral("\"wlan_ssid\""));
     if (!key)
         return;
-    const auto value =
-        m_hooks.input(QStringLiteral("Please Input Value"), QStringLiteral("Value:"), QStringLiteral("WifiName"));
+    const auto value = m_hooks.input(QStringLiteral("Please Input Value"), QStringLiteral("Value:"),
+                                     QStringLiteral("WifiName"));
     if (!value)
         return;
     auto written = std::make_shared<bool>(false);
-    m_jobs.Run([written, key = key->toLatin1(), value = *value] { *written = WriteStrKey(Cmd(), key, value); },
-               this, [this, written] {
-                   if (*written)
-                       showReply(QString::fromLatin1(SendCmdFinished));
-               });
+    m_jobs.Run(
+        [written, key = key->toLatin1(), value = *value] { *written = WriteStrKey(Cmd(), key, value); }, this,
+        [this, written] {
+            if (*written)
+                showReply(QString::fromLatin1(SendCmdFinished));
+        });
 }
 
 void TfrmTestMain::MsgBoxClick()

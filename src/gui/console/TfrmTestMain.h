@@ -25,7 +25,8 @@ public:
         /// The current base model (the port test reads two chunks on key-number printers).
         std::function<QString()> currentModel;
         /// Asks for a text; nothing when the user cancelled. Tests replace it.
-        std::function<std::optional<QString>(const QString &caption, const QString &prompt, const QString &preset)>
+        std::function<std::optional<QString>(const QString &caption, const QString &prompt,
+                                             const QString &preset)>
             input;
     };
 

@@ -9,11 +9,11 @@
 #include "app/CommandSupportLibrary.h"
 #include "app/ProgramFolder.h"
 #include "app/TGlobalVar.h"
+#include "console/ConsoleHook.h"
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
-#include "console/ConsoleHook.h"
 #include "params/ParamPageHook.h"
 #include "protocol/CommandLayer.h"
 

@@ -1,12 +1,13 @@
 // The console's cycle run on its own thread, against a scripted link.
-#include "../protocol/CommandLayerFixture.h"
 #include "console/ConsoleCycle.h"
+#include "../protocol/CommandLayerFixture.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-namespace {
+namespace
+{
 
 /// Runs a cycle on a thread of its own, as the printer thread does, and collects the
 /// counts its ticks report.

@@ -1,7 +1,7 @@
 // The developer windows' exchanges against a scripted link: their frames, and the
 // port closed again on every path.
-#include "../protocol/CommandLayerFixture.h"
 #include "console/DeveloperExchanges.h"
+#include "../protocol/CommandLayerFixture.h"
 #include "protocol/Vocabulary.h"
 
 TEST_F(CommandLayerTest, DeveloperKeyWritesRestartThePrinterAndReadsCloseQuietly)
@@ -10,9 +10,8 @@ TEST_F(CommandLayerTest, DeveloperKeyWritesRestartThePrinterAndReadsCloseQuietly
     EXPECT_FALSE(StrKeyOf(QStringLiteral("nothing")).has_value());
 
     ASSERT_TRUE(WriteStrKeyAndReset(cmd, Key::wlan_mod, QStringLiteral("sta")));
-    EXPECT_EQ(link.state().written,
-              (QList<QByteArray>{CommandPrefix + "setval \"wlan_mod\" \"sta\"\r\n",
-                                 CommandPrefix + "do \"reset_printer\"\r\n"}));
+    EXPECT_EQ(link.state().written, (QList<QByteArray>{CommandPrefix + "setval \"wlan_mod\" \"sta\"\r\n",
+                                                       CommandPrefix + "do \"reset_printer\"\r\n"}));
     EXPECT_FALSE(cmd.PortIsOpen);
 
     link.state().written.clear();
