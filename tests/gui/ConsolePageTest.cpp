@@ -122,6 +122,14 @@ TEST_F(ConsolePageTest, ACycleRunCountsFromOneAgainWhenRestarted)
     }
     QTRY_COMPARE(int(frames().count(DpiFrameHex)), sent);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+
+    // Closing the window in the middle of a run stops it instead of waiting for ever.
+    counts.clear();
+    QTest::mouseClick(page->btnSend, Qt::LeftButton);
+    QTRY_VERIFY(!counts.isEmpty());
+    window->close();
+    QTRY_VERIFY(!window->Jobs().Busy());
+    EXPECT_FALSE(Cmd().PortIsOpen);
 }
 
 TEST_F(ConsolePageTest, MalformedHexGivesItsMessageAndSendsNothing)

@@ -70,6 +70,12 @@ TfrmTestMain::TfrmTestMain(PrinterJobs &jobs, AppDialogs *dialogs, Hooks hooks, 
 
     connect(btnReadDataEOF_1, &QPushButton::clicked, this, &TfrmTestMain::btnReadDataEOF_1Click);
     connect(btnTmp_DelCur, &QPushButton::clicked, this, &TfrmTestMain::btnTmp_DelCurClick);
+    // One exchange at a time: nothing here starts another while one is under way.
+    connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
+        for (QWidget *w : {static_cast<QWidget *>(menu), static_cast<QWidget *>(btnReadDataEOF_1),
+                           static_cast<QWidget *>(btnTmp_DelCur)})
+            w->setEnabled(!busy);
+    });
     // Lines may come from any thread; the list is touched on this window's thread only.
     SetTestLogSink([this](const QString &line) {
         QMetaObject::invokeMethod(
