@@ -8,7 +8,8 @@
 #include "params/ParamWriter.h"
 #include "protocol/CommandLayer.h"
 
-namespace {
+namespace
+{
 
 /// One assignment into its row: a combo by its shown text, an edit by its text, an
 /// address or MAC by its dotted or colon form. False when the value does not fit.
@@ -124,7 +125,8 @@ const QList<CliCommand> &WriteParamCommands()
 {
     static const QList<CliCommand> commands = {
         {"write-params",
-         "write-params [--only CONTROL,...] [CONTROL=VALUE ...]   read the page of --model, change it, write it",
+         "write-params [--only CONTROL,...] [CONTROL=VALUE ...]   read the page of --model, change it, write "
+         "it",
          runWriteParams},
     };
     return commands;

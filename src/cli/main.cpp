@@ -16,8 +16,8 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() + ParamCommands() +
-           WriteParamCommands();
+    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
+           ParamCommands() + WriteParamCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -15,7 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QString S(const char *t)
 {
@@ -51,11 +52,7 @@ protected:
         if (sim)
             sim->stop();
     }
-    template <typename T>
-    T *find(const char *name) const
-    {
-        return page->findChild<T *>(S(name));
-    }
+    template <typename T> T *find(const char *name) const { return page->findChild<T *>(S(name)); }
 
     std::unique_ptr<vexel::sim::SimServer> sim;
     ParamPageWidget *page = nullptr;

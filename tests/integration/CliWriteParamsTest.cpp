@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QString S(const char *t)
 {
@@ -31,8 +32,8 @@ protected:
     {
         record = dir.filePath(S("frames.hex"));
         sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->start({S("--model"), S(model), S("--record"), record, S("--quiet"), S("--listen"),
-                                S("127.0.0.1:0")}));
+        ASSERT_TRUE(sim->start(
+            {S("--model"), S(model), S("--record"), record, S("--quiet"), S("--listen"), S("127.0.0.1:0")}));
         this->model = S(model);
     }
     CliResult cli(const QStringList &args, bool factory = false)
@@ -84,8 +85,9 @@ protected:
 TEST_F(CliWriteParams, TextPrinterKeepsTheWrittenValues)
 {
     startSim("VX-D220T");
-    const CliResult written = cli({S("write-params"), S("txtDensity=12"), S("cmbPrintSpeed=3"), S("cmbProtocol=EPL"),
-                                   S("txtTearOff=-7"), S("cmbDHCP=OFF"), S("txtIP=10.0.0.7")});
+    const CliResult written =
+        cli({S("write-params"), S("txtDensity=12"), S("cmbPrintSpeed=3"), S("cmbProtocol=EPL"),
+             S("txtTearOff=-7"), S("cmbDHCP=OFF"), S("txtIP=10.0.0.7")});
     ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
     EXPECT_TRUE(written.out.contains(S("The printer is restarting.")));
     const auto rows = read();
@@ -112,7 +114,8 @@ TEST_F(CliWriteParams, TextPrinterKeepsTheWrittenValues)
 TEST_F(CliWriteParams, KeyNumberPrinterIsUnlockedBeforeAndSavedAfterTheKeyWrites)
 {
     startSim("VX-I600V");
-    const CliResult written = cli({S("write-params"), S("txtDensity=14"), S("cmbDHCP=OFF"), S("txtIP=192.168.0.33")}, true);
+    const CliResult written =
+        cli({S("write-params"), S("txtDensity=14"), S("cmbDHCP=OFF"), S("txtIP=192.168.0.33")}, true);
     ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
     const QList<QByteArray> sent = frames();
     const qsizetype unlock = indexOf(sent, "do \"unlock_para\"");
@@ -137,8 +140,8 @@ TEST_F(CliWriteParams, KeyNumberPrinterIsUnlockedBeforeAndSavedAfterTheKeyWrites
 TEST_F(CliWriteParams, OnlyNamedFlagsAndDhcpKeepsTheAddressesHome)
 {
     startSim("VX-I600V");
-    const CliResult written =
-        cli({S("write-params"), S("--only"), S("txtDensity,txtIP"), S("txtDensity=9"), S("cmbDHCP=ON"), S("txtIP=10.1.1.1")});
+    const CliResult written = cli({S("write-params"), S("--only"), S("txtDensity,txtIP"), S("txtDensity=9"),
+                                   S("cmbDHCP=ON"), S("txtIP=10.1.1.1")});
     ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
     const QList<QByteArray> sent = frames();
     EXPECT_GE(indexOf(sent, head("setkey", 203)), 0);

@@ -1,6 +1,7 @@
 #include "link/WireSecrets.h"
 
-namespace {
+namespace
+{
 
 // Per thread: the printer thread's secrets never mask another thread's trace.
 thread_local QList<QByteArray> liveSecrets;

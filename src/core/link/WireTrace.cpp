@@ -46,8 +46,7 @@ void TraceWireFrame(const char *direction, const char *bytes, int count)
         return;
     // A Wi-Fi key or Bluetooth PIN goes to the printer in clear, never into the trace.
     const QByteArray raw(bytes, count);
-    const QByteArray shown =
-        qstrcmp(direction, "read") == 0 ? MaskReadSecrets(raw) : MaskWrittenSecrets(raw);
+    const QByteArray shown = qstrcmp(direction, "read") == 0 ? MaskReadSecrets(raw) : MaskWrittenSecrets(raw);
     qCDebug(lcWire).noquote() << QStringLiteral("%1 %2 bytes\n%3")
                                      .arg(QLatin1String(direction))
                                      .arg(count)

@@ -6,7 +6,8 @@
 #include "protocol/PortGuard.h"
 #include "protocol/Vocabulary.h"
 
-namespace {
+namespace
+{
 
 constexpr const char *ReadTag = "20191013_083301";
 constexpr const char *WriteTag = "20191013_090801";

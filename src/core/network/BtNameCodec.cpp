@@ -1,6 +1,7 @@
 #include "network/BtNameCodec.h"
 
-namespace {
+namespace
+{
 
 bool keptAsIs(char c)
 {

@@ -23,4 +23,5 @@ using DeviceTextLookup = std::function<QString(const QString &key)>;
 DeviceActionResult ReadDeviceValue(CommandLayer &cmd, const PageEnv &env, DeviceValueKind kind,
                                    const DeviceTextLookup &text);
 /// "测试-以太网开关设置-开" / "-关": the switch code of the model's path.
-DeviceActionResult WriteEthSwitchTest(CommandLayer &cmd, const PageEnv &env, bool on, const DeviceTextLookup &text);
+DeviceActionResult WriteEthSwitchTest(CommandLayer &cmd, const PageEnv &env, bool on,
+                                      const DeviceTextLookup &text);

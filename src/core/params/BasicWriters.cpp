@@ -3,7 +3,8 @@
 
 #include "protocol/CommandLayer.h"
 
-namespace {
+namespace
+{
 
 // The printer names the TSPL language "tsc".
 QString printerLanguageName(const QString &shown)
@@ -50,7 +51,8 @@ void ParamWriter::writeBasic()
         const char *control, *key;
         quint16 keyNo;
     };
-    for (const Action &a : {Action{"cmbZMediaPowerUp", "media_power_up", 209}, Action{"cmbZHeadClose", "head_close", 241}}) {
+    for (const Action &a :
+         {Action{"cmbZMediaPowerUp", "media_power_up", 209}, Action{"cmbZHeadClose", "head_close", 241}}) {
         if (!flagged(a.control))
             continue;
         c = code(a.control, &found);
@@ -150,9 +152,9 @@ void ParamWriter::writeCompact()
         quint16 keyNo;
         int kind;
     };
-    for (const Number &n : {Number{"txtl2Density", 203, KindByte}, Number{"txt2BuzzerVolume", 404, KindByte},
-                            Number{"txt2HorizontalOffset", 316, KindWord},
-                            Number{"txt2VerticalOffset", 315, KindWord}}) {
+    for (const Number &n :
+         {Number{"txtl2Density", 203, KindByte}, Number{"txt2BuzzerVolume", 404, KindByte},
+          Number{"txt2HorizontalOffset", 316, KindWord}, Number{"txt2VerticalOffset", 315, KindWord}}) {
         if (flagged(n.control) && !row(n.control).text.trimmed().isEmpty())
             number("", n.keyNo, n.kind, row(n.control).text.trimmed());
     }

@@ -5,7 +5,8 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
 
-namespace {
+namespace
+{
 
 QString L(const char *text)
 {
@@ -56,8 +57,9 @@ void ParamWriter::writeDpl()
         const char *control, *key;
         quint16 keyNo;
     };
-    for (const Length &l : {Length{"txtDLabelWidth", "label_width", 204}, Length{"txtDColumnOffse", "column_offset", 316},
-                            Length{"txtDRowOffset", "row_offset", 315}}) {
+    for (const Length &l :
+         {Length{"txtDLabelWidth", "label_width", 204}, Length{"txtDColumnOffse", "column_offset", 316},
+          Length{"txtDRowOffset", "row_offset", 315}}) {
         if (!flagged(l.control))
             continue;
         const QString shown = row(l.control).text.trimmed();
@@ -110,8 +112,9 @@ void ParamWriter::writeRs232()
         const char *control, *key;
         quint16 keyNo;
     };
-    for (const Item &i : {Item{"cbbDataBits", "com_wordlength", 111}, Item{"cbbParity", "com_parity", 109},
-                          Item{"cmbFlowControl", "com_flow", 112}, Item{"cbbStopBits", "com_stopbits", 110}}) {
+    for (const Item &i :
+         {Item{"cbbDataBits", "com_wordlength", 111}, Item{"cbbParity", "com_parity", 109},
+          Item{"cmbFlowControl", "com_flow", 112}, Item{"cbbStopBits", "com_stopbits", 110}}) {
         if (!flagged(i.control))
             continue;
         const QString value = codeOrShown(i.control);

@@ -3,7 +3,8 @@
 
 #include "params/ParamPage.h"
 
-namespace {
+namespace
+{
 
 QString L(const char *text)
 {
@@ -143,7 +144,8 @@ bool LabelWidthWritten(const ParamPage &page)
     const PageEnv &env = page.env;
     const TTyp_RwFlag *flag = const_cast<ParamPage &>(page).flag(QStringLiteral("chkRwFlag_DplDLabelWidth"));
     return flag && flag->checked && !env.in("ModelGroupReduced") &&
-           !env.has("FTNNo_GetParaDpl_SupportStyle__02_IsN") && !env.in("ModelGroupKeyParams") && !page.secondList;
+           !env.has("FTNNo_GetParaDpl_SupportStyle__02_IsN") && !env.in("ModelGroupKeyParams") &&
+           !page.secondList;
 }
 
 InputCheckResult CheckInput(ParamPage &page, const LangLookup &text)

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 bool isDigit(QChar c)
 {
@@ -11,7 +12,8 @@ bool isDigit(QChar c)
 
 bool isAsciiLetter(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 struct Range {
@@ -75,9 +77,11 @@ bool FilterAccepts(KeyFilter filter, QChar key)
 KeyFilter FilterOfControl(const QString &control, int wifiNameKind)
 {
     static const QStringList numberEdits = {
-        QStringLiteral("txtMaxiMumLen"), QStringLiteral("txtDensity"),     QStringLiteral("txtl2Density"),
-        QStringLiteral("txt2BuzzerVolume"), QStringLiteral("txtZLabelTop"), QStringLiteral("txtZLeftPosition"),
-        QStringLiteral("txtZPrintWidth"), QStringLiteral("txtDLabelWidth"), QStringLiteral("txtBTPWD"),
+        QStringLiteral("txtMaxiMumLen"),  QStringLiteral("txtDensity"),
+        QStringLiteral("txtl2Density"),   QStringLiteral("txt2BuzzerVolume"),
+        QStringLiteral("txtZLabelTop"),   QStringLiteral("txtZLeftPosition"),
+        QStringLiteral("txtZPrintWidth"), QStringLiteral("txtDLabelWidth"),
+        QStringLiteral("txtBTPWD"),
     };
     if (numberEdits.contains(control))
         return KeyFilter::CheckImportNumber;

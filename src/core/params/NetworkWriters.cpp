@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 enum DeviceValue { EthSwitch, WlanSwitch, BtSwitch, BtSimplePairing, WlanKeyRequire };
 
@@ -21,7 +22,8 @@ bool allFilled(const QStringList &parts, int count)
 {
     if (parts.size() < count)
         return false;
-    return std::all_of(parts.begin(), parts.begin() + count, [](const QString &p) { return !p.trimmed().isEmpty(); });
+    return std::all_of(parts.begin(), parts.begin() + count,
+                       [](const QString &p) { return !p.trimmed().isEmpty(); });
 }
 
 // Box texts as bytes; a box that is not a number in `base` makes the whole value
@@ -58,11 +60,21 @@ void ParamWriter::writeDeviceSwitch(const char *control, int which)
     log(L(control) + QStringLiteral(" through the device object = ") + value);
     TDevPrt &d = device();
     switch (which) {
-    case EthSwitch: d.WriteEthSwitch(false, value); break;
-    case WlanSwitch: d.WriteWlanSwitch(false, value); break;
-    case BtSwitch: d.WriteBtSwitch(false, value); break;
-    case BtSimplePairing: d.WriteBtSimplePairing(false, value); break;
-    default: d.WriteWlanKeyRequire(false, value); break;
+    case EthSwitch:
+        d.WriteEthSwitch(false, value);
+        break;
+    case WlanSwitch:
+        d.WriteWlanSwitch(false, value);
+        break;
+    case BtSwitch:
+        d.WriteBtSwitch(false, value);
+        break;
+    case BtSimplePairing:
+        d.WriteBtSimplePairing(false, value);
+        break;
+    default:
+        d.WriteWlanKeyRequire(false, value);
+        break;
     }
 }
 
@@ -94,7 +106,8 @@ void ParamWriter::writeBluetooth()
     if (flagged("cmbBtSwitch") && row("cmbBtSwitch").visible)
         writeDeviceSwitch("cmbBtSwitch", BtSwitch);
     const QString name = row("txtBTName").text.trimmed();
-    if (flagged("txtBTName") && !name.isEmpty() && (env.has("FTNNo_Bluetooth_0_Name") || env.in("ModelGroupKeyParams"))) {
+    if (flagged("txtBTName") && !name.isEmpty() &&
+        (env.has("FTNNo_Bluetooth_0_Name") || env.in("ModelGroupKeyParams"))) {
         if (!text())
             keyText(104, name);
         else if (env.has("FTNNo_Bluetooth_0_NameCode1"))

@@ -9,7 +9,8 @@
 #include "protocol/TDevPrt.h"
 #include "protocol/Vocabulary.h"
 
-namespace {
+namespace
+{
 
 constexpr int DiscardBytes = 256;
 constexpr int DiscardTries = 2;
@@ -165,7 +166,8 @@ void ParamWriter::WriteGroups()
         writeZpl();
     if (!reduced && !env.has("FTNNo_GetParaDpl_SupportStyle__02_IsN") && !keyParams)
         writeDpl();
-    if (!env.has("FTNNo_GetPara_Comm_SupportStyle__02_IsN") && !keyParams && !env.has("FTNNo_Port_ComType1__N"))
+    if (!env.has("FTNNo_GetPara_Comm_SupportStyle__02_IsN") && !keyParams &&
+        !env.has("FTNNo_Port_ComType1__N"))
         writeRs232();
     if (!reduced)
         writeBluetooth();
@@ -215,8 +217,11 @@ WriteOutcome WriteAllParameters(CommandLayer &cmd, ParamPage &page, WriteHooks h
         cmd.ClosePortQuiet();
     }
     cmd.ClosePortChecked();
-    const auto tr = [&hooks](const char *key) { return hooks.text ? hooks.text(QLatin1String(key)) : QString(); };
-    outcome.message = page.env.has("FTNNo_SetSuccTipType1") ? tr("msgSSC")
-                                                             : tr("msgSSC") + QStringLiteral("\r\n") + tr("msgSRP");
+    const auto tr = [&hooks](const char *key) {
+        return hooks.text ? hooks.text(QLatin1String(key)) : QString();
+    };
+    outcome.message = page.env.has("FTNNo_SetSuccTipType1")
+                          ? tr("msgSSC")
+                          : tr("msgSSC") + QStringLiteral("\r\n") + tr("msgSRP");
     return outcome;
 }

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmAdvancedSettings::TfrmAdvancedSettings(PrinterJobs &jobs, AppDialogs *dialogs, PageEnv env, QWidget *parent)
+TfrmAdvancedSettings::TfrmAdvancedSettings(PrinterJobs &jobs, AppDialogs *dialogs, PageEnv env,
+                                           QWidget *parent)
     : QDialog(parent), m_jobs(jobs), m_dialogs(dialogs), m_env(std::move(env))
 {
     setObjectName(QStringLiteral("TfrmAdvancedSettings"));

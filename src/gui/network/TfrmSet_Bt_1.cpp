@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QString L(const char *text)
 {
@@ -122,16 +123,17 @@ void TfrmSet_Bt_1::btnGetClick()
     auto result = std::make_shared<BtResult>();
     const PageEnv env = m_env;
     setBusy(true);
-    const bool started = m_jobs.Run([env, values, result] { *result = BtFunctions(Cmd(), env, &LangText).Read(*values); },
-                                    this, [this, values, result] {
-                                        m_read = m_read || result->ok;
-                                        setBusy(false);
-                                        if (result->ok)
-                                            showValues(*values);
-                                        else if (m_dialogs)
-                                            m_dialogs->ShowInfoBox(result->error);
-                                        emit actionFinished(result->ok);
-                                    });
+    const bool started = m_jobs.Run(
+        [env, values, result] { *result = BtFunctions(Cmd(), env, &LangText).Read(*values); }, this,
+        [this, values, result] {
+            m_read = m_read || result->ok;
+            setBusy(false);
+            if (result->ok)
+                showValues(*values);
+            else if (m_dialogs)
+                m_dialogs->ShowInfoBox(result->error);
+            emit actionFinished(result->ok);
+        });
     if (!started)
         setBusy(false);
 }
@@ -146,7 +148,8 @@ void TfrmSet_Bt_1::runAction(std::function<BtResult(BtFunctions &)> action, cons
             BtFunctions bt(Cmd(), env, &LangText);
             *result = action(bt);
         },
-        this, [this, result, success] {
+        this,
+        [this, result, success] {
             setBusy(false);
             if (m_dialogs)
                 m_dialogs->ShowInfoBox(result->ok ? success : result->error);

@@ -3,18 +3,23 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 // The character a key press stands for in the filters' terms: the typed text, or the
 // editing keys by their codes.
 QChar keyCharOf(const QKeyEvent *key)
 {
     switch (key->key()) {
-    case Qt::Key_Backspace: return KeyBackspace;
+    case Qt::Key_Backspace:
+        return KeyBackspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyEnter;
-    case Qt::Key_Delete: return KeyDelete;
-    default: break;
+    case Qt::Key_Enter:
+        return KeyEnter;
+    case Qt::Key_Delete:
+        return KeyDelete;
+    default:
+        break;
     }
     return key->text().isEmpty() ? QChar() : key->text().at(0);
 }

@@ -16,7 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QString L(const char *text)
 {
@@ -37,7 +38,8 @@ void ParamPageWidget::buildMoreMenu()
 {
     PMenuMore = new QMenu(this);
     PMenuMore->setObjectName(L("PMenuMore"));
-    connect(btnMore, &QPushButton::clicked, this, [this] { PMenuMore->popup(btnMore->mapToGlobal(QPoint(0, btnMore->height()))); });
+    connect(btnMore, &QPushButton::clicked, this,
+            [this] { PMenuMore->popup(btnMore->mapToGlobal(QPoint(0, btnMore->height()))); });
 
     auto *dialogs = dynamic_cast<AppDialogs *>(m_boxes);
     auto show = [dialogs](const QString &text) {
@@ -111,7 +113,8 @@ void ParamPageWidget::buildMoreMenu()
         });
     }
     connect(tests.at(5), &QAction::triggered, this, [readValue] { readValue(DeviceValueKind::WlanSwitch); });
-    connect(tests.at(6), &QAction::triggered, this, [readValue] { readValue(DeviceValueKind::WlanKeyRequire); });
+    connect(tests.at(6), &QAction::triggered, this,
+            [readValue] { readValue(DeviceValueKind::WlanKeyRequire); });
 
     connect(btnAdvancedSettings, &QPushButton::clicked, this, [this, dialogs] {
         if (!m_jobs)

@@ -181,7 +181,9 @@ void ParamPageWidget::refresh()
     if (Label7)
         Label7->setText(m_page.DensityRangeText());
     if (ParamRowWidgets *name = m_rowByControl.value(QStringLiteral("txtWName")); name && name->keyFilter) {
-        const int kind = m_page.env.has("FTNNo_wlan_WifiNameCode_2") ? 2 : m_page.env.has("FTNNo_wlan_WifiNameCode_1") ? 1 : 0;
+        const int kind = m_page.env.has("FTNNo_wlan_WifiNameCode_2")   ? 2
+                         : m_page.env.has("FTNNo_wlan_WifiNameCode_1") ? 1
+                                                                       : 0;
         name->keyFilter->setFilter(FilterOfControl(QStringLiteral("txtWName"), kind));
     }
     for (int i = 0; i < stbSS->count(); ++i)

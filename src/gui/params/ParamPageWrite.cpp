@@ -2,8 +2,8 @@
 // printer job; its messages come back to the GUI thread.
 #include "params/ParamPageWidget.h"
 
-#include "app/AppDialogs.h"
 #include "app/AppContext.h"
+#include "app/AppDialogs.h"
 #include "app/PrinterJobs.h"
 #include "app/TGlobalVar.h"
 #include "lang/LangFile.h"
@@ -12,7 +12,8 @@
 
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QString L(const char *text)
 {
@@ -34,8 +35,9 @@ void ParamPageWidget::btnSetClick()
         hooks.log = [global](const QString &line) { global->Log().WriteLine(line); };
     btnGet->setEnabled(false);
     btnSet->setEnabled(false);
-    const bool started = m_jobs->Run([page, outcome, hooks] { *outcome = WriteAllParameters(Cmd(), *page, hooks); },
-                                     this, [this, page, outcome] { writeEnded(*page, *outcome); });
+    const bool started =
+        m_jobs->Run([page, outcome, hooks] { *outcome = WriteAllParameters(Cmd(), *page, hooks); }, this,
+                    [this, page, outcome] { writeEnded(*page, *outcome); });
     if (!started) {
         btnGet->setEnabled(true);
         btnSet->setEnabled(m_page.buttons.setEnabled);

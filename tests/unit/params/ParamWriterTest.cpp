@@ -5,7 +5,8 @@
 
 #include "params/ParamWriter.h"
 
-namespace {
+namespace
+{
 
 QString S(const char *t)
 {
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(ParamWriterTest, WithEveryFlagClearedOnlyUnlockSaveAndRestartGoOut)
 {
-    cmd.ParamZone = 0; // factory mode
+    cmd.ParamZone = 0;    // factory mode
     link.reply("V20.11"); // the probe: a key-number printer
     ParamPage page = pageFor("VX-D200V", 1, {}, {S("ModelGroupVersionProbe")});
     clearFlags(page);
@@ -65,7 +66,9 @@ TEST_F(ParamWriterTest, WithEveryFlagClearedOnlyUnlockSaveAndRestartGoOut)
     EXPECT_EQ(outcome.start, WriteStart::Written);
     EXPECT_EQ(outcome.message, S("msgSSC\r\nmsgSRP"));
     const QList<QByteArray> expected = {
-        frameOf("getval \"printer_version\""), frameOf("do \"unlock_para\""), frameOf("do \"save_param_zone\""),
+        frameOf("getval \"printer_version\""),
+        frameOf("do \"unlock_para\""),
+        frameOf("do \"save_param_zone\""),
         frameOf("do \"reset_printer\""),
     };
     EXPECT_EQ(link.state().written, expected);
@@ -81,9 +84,11 @@ TEST_F(ParamWriterTest, ATextPrinterGetsNamesAndTsplGoesAsTsc)
     page.row(S("txtDensity"))->text = S("12");
     const WriteOutcome outcome = write(page);
     EXPECT_EQ(outcome.message, S("msgSSC"));
-    const QList<QByteArray> expected = {frameOf("setval \"ppl\" \"tsc\""), frameOf("setval \"density\" \"12\""),
+    const QList<QByteArray> expected = {frameOf("setval \"ppl\" \"tsc\""),
+                                        frameOf("setval \"density\" \"12\""),
                                         frameOf("do \"reset_printer\"")};
-    EXPECT_EQ(link.state().written, expected) << "no unlock or save for a text printer outside the key groups";
+    EXPECT_EQ(link.state().written, expected)
+        << "no unlock or save for a text printer outside the key groups";
 }
 
 TEST_F(ParamWriterTest, AddressesGoInTheByteOrderOfTheModelAndOnlyForStaticAddressing)
@@ -93,8 +98,8 @@ TEST_F(ParamWriterTest, AddressesGoInTheByteOrderOfTheModelAndOnlyForStaticAddre
         QByteArray block;
     };
     const Case cases[] = {
-        {{}, hex("2100A8C0")},                           // last part first
-        {{S("ModelGroupKeyParams")}, hex("C0A80021")},   // box order
+        {{}, hex("2100A8C0")},                         // last part first
+        {{S("ModelGroupKeyParams")}, hex("C0A80021")}, // box order
     };
     for (const Case &c : cases) {
         link.state().written.clear();
@@ -131,8 +136,9 @@ TEST_F(ParamWriterTest, AFailedCheckSendsNothing)
 
 TEST_F(ParamWriterTest, WifiKeyAndBluetoothPinGoOutButNeverIntoTheLog)
 {
-    ParamPage page = pageFor("VX-TEXT", 2, {S("FTNNo_Bluetooth_0_Pwd"), S("FTNNo_Bluetooth_0_Name"),
-                                            S("FTNNo_Bluetooth_0_NameCode1")});
+    ParamPage page =
+        pageFor("VX-TEXT", 2,
+                {S("FTNNo_Bluetooth_0_Pwd"), S("FTNNo_Bluetooth_0_Name"), S("FTNNo_Bluetooth_0_NameCode1")});
     clearFlags(page);
     for (const char *flag : {"chkRwFlag_WifiPwd", "chkRwFlag_BtPwd", "chkRwFlag_BtName"})
         page.flag(S(flag))->checked = true;
@@ -158,7 +164,8 @@ TEST_F(ParamWriterTest, KeyNumberPrintModeAndCompactItems)
     only(page, "chkRwFlag_ZPrintMode");
     page.SelectByCode(S("cmbZPrintMode"), S("5")); // rotary cutter
     write(page);
-    EXPECT_EQ(link.state().written.mid(1, 2), (QList<QByteArray>{setkey(256, hex("01")), setkey(262, hex("01"))}));
+    EXPECT_EQ(link.state().written.mid(1, 2),
+              (QList<QByteArray>{setkey(256, hex("01")), setkey(262, hex("01"))}));
 
     link.state().written.clear();
     link.reply("V20.11");
@@ -167,5 +174,6 @@ TEST_F(ParamWriterTest, KeyNumberPrintModeAndCompactItems)
     clearFlags(reduced);
     reduced.flag(S("CheckBox3"))->checked = true;
     write(reduced);
-    EXPECT_TRUE(link.state().written.contains(setkey(316, hex("FDFF")))) << "signed words in two's complement";
+    EXPECT_TRUE(link.state().written.contains(setkey(316, hex("FDFF"))))
+        << "signed words in two's complement";
 }

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QString S(const char *t)
 {
@@ -68,11 +69,20 @@ TEST(WriteRules, KeyFiltersTakeOnlyTheirCharacters)
 TEST(WriteRules, LeavingAnEditPullsItsValueIntoRange)
 {
     const char *cases[][3] = {
-        {"txtDensity", "31", "30"},       {"txtDensity", "-1", "0"},     {"txtDensity", "", "0"},
-        {"txtTearOff", "", "0"},          {"txtTearOff", "121", "120"},  {"txtTearOff", "-121", "-120"},
-        {"txtZLeftPosition", "10000", "9999"}, {"txtl2Density", "0", "1"}, {"txtl2Density", "6", "5"},
-        {"txt2BuzzerVolume", "4", "3"},   {"txt2HorizontalOffset", "-11", "-10"},
-        {"txt2VerticalOffset", "19", "18"}, {"txtDensity", "12", "12"}, {"txtDensity", "ab", "ab"},
+        {"txtDensity", "31", "30"},
+        {"txtDensity", "-1", "0"},
+        {"txtDensity", "", "0"},
+        {"txtTearOff", "", "0"},
+        {"txtTearOff", "121", "120"},
+        {"txtTearOff", "-121", "-120"},
+        {"txtZLeftPosition", "10000", "9999"},
+        {"txtl2Density", "0", "1"},
+        {"txtl2Density", "6", "5"},
+        {"txt2BuzzerVolume", "4", "3"},
+        {"txt2HorizontalOffset", "-11", "-10"},
+        {"txt2VerticalOffset", "19", "18"},
+        {"txtDensity", "12", "12"},
+        {"txtDensity", "ab", "ab"},
         {"txtMaxiMumLen", "", ""},
     };
     for (const auto &c : cases)
@@ -90,36 +100,51 @@ TEST(WriteRules, InputCheckStopsAtTheFirstFailingRuleWithItsMessage)
     const QStringList bt = {S("FTNNo_Bluetooth_0_Pwd")};
     const Case cases[] = {
         {"plain page", {}, [](ParamPage &) {}, ""},
-        {"length not a number", {S("FTNNo_ZdzccdfwType1")},
-         [](ParamPage &p) { p.row(S("txtMaxiMumLen"))->text = S("1.5"); }, "Lang_MaxiMumLen_IsNotNum|%1,%2,%3"},
-        {"density letters", {}, [](ParamPage &p) { p.row(S("txtDensity"))->text = S("x"); },
+        {"length not a number",
+         {S("FTNNo_ZdzccdfwType1")},
+         [](ParamPage &p) { p.row(S("txtMaxiMumLen"))->text = S("1.5"); },
+         "Lang_MaxiMumLen_IsNotNum|%1,%2,%3"},
+        {"density letters",
+         {},
+         [](ParamPage &p) { p.row(S("txtDensity"))->text = S("x"); },
          "Lang_Density_Range|0,30,%3"},
-        {"density above the range", {}, [](ParamPage &p) { p.row(S("txtDensity"))->text = S("31"); },
+        {"density above the range",
+         {},
+         [](ParamPage &p) { p.row(S("txtDensity"))->text = S("31"); },
          "Lang_Density_Range|0,30,%3"},
         {"PIN of 3", bt, [](ParamPage &p) { p.row(S("txtBTPWD"))->text = S("123"); },
          "Lang_Word_BtPwd_IsNotValid|4,%2,%3"},
         {"PIN of 3 without the feature", {}, [](ParamPage &p) { p.row(S("txtBTPWD"))->text = S("123"); }, ""},
         {"empty PIN", bt, [](ParamPage &p) { p.row(S("txtBTPWD"))->text = S("  "); }, ""},
-        {"Wi-Fi key of 7", {}, [](ParamPage &p) { p.row(S("txtWPWD"))->text = S("1234567"); },
+        {"Wi-Fi key of 7",
+         {},
+         [](ParamPage &p) { p.row(S("txtWPWD"))->text = S("1234567"); },
          "Lang_Word_WifiPwdLenMin|8,%2,%3"},
-        {"Wi-Fi key of 21", {}, [](ParamPage &p) { p.row(S("txtWPWD"))->text = QString(21, QLatin1Char('k')); },
+        {"Wi-Fi key of 21",
+         {},
+         [](ParamPage &p) { p.row(S("txtWPWD"))->text = QString(21, QLatin1Char('k')); },
          "Lang_Word_WifiPwdLenMax|20,%2,%3"},
         {"empty Wi-Fi key", {}, [](ParamPage &p) { p.row(S("txtWPWD"))->text.clear(); }, ""},
-        {"both switches on", {S("FTNNo_NetOrWifiSwitchOn__Type1"), S("FTNNo_eth_Switch_1"), S("FTNNo_wlan_Switch_1")},
+        {"both switches on",
+         {S("FTNNo_NetOrWifiSwitchOn__Type1"), S("FTNNo_eth_Switch_1"), S("FTNNo_wlan_Switch_1")},
          [](ParamPage &p) {
              p.row(S("cmbNetSwitch"))->combo.index = 0;
              p.row(S("cmbWSwitch"))->combo.index = 0;
          },
          "Lang_Word_NetOrWifiSwitchOn|%1,%2,%3"},
-        {"AP without the password choice", {S("FTNNo_wlan_key_require_1")},
+        {"AP without the password choice",
+         {S("FTNNo_wlan_key_require_1")},
          [](ParamPage &p) {
              p.SelectByCode(S("cmbWifiMode"), S("AP"));
              p.row(S("cmbWifiAP_PwdNeeded"))->combo.index = -1;
          },
          "Lang_All_00010014_11|Lang_All_00210128_15"},
-        {"paper width missing", {S("FTNNo_PaperWidth_1")}, [](ParamPage &p) { p.row(S("txtDLabelWidth"))->text.clear(); },
+        {"paper width missing",
+         {S("FTNNo_PaperWidth_1")},
+         [](ParamPage &p) { p.row(S("txtDLabelWidth"))->text.clear(); },
          "Lang_Word_PleaseInput2|Lang_Word_PaperWidth,%2,%3"},
-        {"paper width too wide", {S("FTNNo_PaperWidth_1")},
+        {"paper width too wide",
+         {S("FTNNo_PaperWidth_1")},
          [](ParamPage &p) { p.row(S("txtDLabelWidth"))->text = S("600"); }, // 4800 dots at 203 dpi
          "Lang_Word_NumRange2|Lang_Word_PaperWidth,0,4080"},
     };
