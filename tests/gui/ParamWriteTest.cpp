@@ -139,5 +139,8 @@ TEST_F(ParamWriteGui, AServiceMaskOfThreeCharactersIsRefusedBeforeAnythingIsSent
     window.frame->btnSetbt_svcmaskClick();
     ASSERT_TRUE(done.wait(10000));
     EXPECT_TRUE(done.first().first().toBool()) << qPrintable(shown.join(S("\n")));
+    // The printer takes the frame on its own thread.
+    for (int i = 0; i < 500 && sim->value("bt_svcmask") != QByteArray("001F"); ++i)
+        QTest::qWait(10);
     EXPECT_EQ(sim->value("bt_svcmask").value_or(QByteArray()), QByteArray("001F"));
 }

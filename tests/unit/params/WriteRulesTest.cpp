@@ -4,10 +4,13 @@
 #include "PageFixture.h"
 
 #include "link/WireSecrets.h"
+#include "link/WireTrace.h"
 #include "network/BtFunctions.h"
 #include "network/BtNameCodec.h"
 #include "params/InputCheck.h"
 #include "params/InputFilters.h"
+
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -199,4 +202,31 @@ TEST(WriteRules, SecretsAreMaskedWhileTheirScopeLives)
     }
     EXPECT_EQ(MaskWrittenSecrets(frame), frame);
     EXPECT_EQ(MaskReadSecrets("hunter22"), QByteArray("hunter22"));
+}
+
+namespace {
+QStringList traced;
+void captureTrace(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    traced << message;
+}
+} // namespace
+
+TEST(WriteRules, TheWireTraceShowsStarsWhereTheKeyTravels)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("vexel.wire.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(captureTrace);
+    traced.clear();
+    const QByteArray frame = "setval \"wlan_key\" \"Hunter-22\"";
+    {
+        const WireSecretScope scope({"Hunter-22"});
+        TraceWireFrame("write", frame.constData(), int(frame.size()));
+    }
+    TraceWireFrame("write", frame.constData(), int(frame.size()));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_EQ(traced.size(), 2);
+    EXPECT_FALSE(traced.at(0).contains(S("Hunter"))) << qPrintable(traced.at(0));
+    EXPECT_TRUE(traced.at(0).contains(S("2A 2A 2A"))); // the stars as bytes
+    EXPECT_TRUE(traced.at(1).contains(S("Hunter"))) << "outside the scope the trace is untouched";
 }
