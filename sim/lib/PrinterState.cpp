@@ -24,8 +24,19 @@ void PrinterState::restoreDefaults()
     m_keys.clear();
     for (const KeyInfo &info : keyTable())
         m_keys.insert(info.number, encodeKeyDefault(info, m_model));
-    if (!m_house)
-        return;
+    if (m_house)
+        applyHouseModel();
+    m_savedKeys = m_keys;
+}
+
+void PrinterState::restart()
+{
+    m_keys = m_savedKeys;
+    m_unlocked = false;
+}
+
+void PrinterState::applyHouseModel()
+{
     const HouseModelDefaults house = houseModelDefaults(*m_house, m_generation);
     for (auto it = house.values.cbegin(); it != house.values.cend(); ++it)
         m_values.insert(it.key(), it.value());

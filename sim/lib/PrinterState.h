@@ -26,8 +26,17 @@ public:
     int generation() const { return m_generation; }
     QByteArray model() const { return m_model; }
 
-    // Back to factory values (what "factory_default" does).
+    // Back to factory values (what "factory_default" does); they are also the saved ones.
     void restoreDefaults();
+
+    // Key-number writes land in the working parameter block; "save_param_zone" keeps
+    // it, and a restart brings back what was kept. Text writes are kept at once (the
+    // text parser stores each value itself). Zone 0, the factory zone, takes key-number
+    // writes only after "unlock_para", until the next restart.
+    void saveKeys() { m_savedKeys = m_keys; }
+    void restart();
+    void unlock() { m_unlocked = true; }
+    bool unlocked() const { return m_unlocked; }
 
     std::optional<QByteArray> value(const QByteArray &name) const;
     void setValue(const QByteArray &name, const QByteArray &value);
@@ -38,11 +47,15 @@ public:
     bool setKeyValue(quint16 number, const QByteArray &value);
 
 private:
+    void applyHouseModel();
+
     int m_generation;
     QByteArray m_model;
     std::optional<SimHouseModel> m_house;
     QMap<QByteArray, QByteArray> m_values;
     QMap<quint16, QByteArray> m_keys;
+    QMap<quint16, QByteArray> m_savedKeys;
+    bool m_unlocked = false;
 };
 
 } // namespace vexel::sim

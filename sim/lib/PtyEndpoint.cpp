@@ -143,6 +143,15 @@ void PtyEndpoint::drop()
     QMetaObject::invokeMethod(this, &PtyEndpoint::reopen, Qt::QueuedConnection);
 }
 
+// A serial line survives the printer's restart: only what was under way is lost.
+void PtyEndpoint::restart()
+{
+    link = {};
+    m_pending.clear();
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(false);
+}
+
 void PtyEndpoint::reopen()
 {
     close();

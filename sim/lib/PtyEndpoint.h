@@ -29,6 +29,7 @@ public:
 
     void send(const QByteArray &bytes) override;
     void drop() override;
+    void restart() override;
     QObject *context() override { return this; }
     QString name() const override { return QStringLiteral("pty %1").arg(m_path); }
 

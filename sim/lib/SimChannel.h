@@ -17,6 +17,8 @@ public:
     virtual void send(const QByteArray &bytes) = 0;
     // Breaks the link as a printer that lost its connection would.
     virtual void drop() = 0;
+    // The printer restarted: a network link breaks and the client connects again.
+    virtual void restart() { drop(); }
     // Delayed replies die with this object.
     virtual QObject *context() = 0;
     virtual QString name() const = 0;

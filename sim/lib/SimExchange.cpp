@@ -55,7 +55,10 @@ void SimExchange::serve(SimChannel &channel, const QByteArray &bytes)
     } else if (!out.reply.isEmpty()) {
         channel.send(out.reply);
     }
-    if (out.disconnect) {
+    if (out.restart) {
+        trace(QStringLiteral("%1: printer restarts").arg(channel.name()));
+        channel.restart();
+    } else if (out.disconnect) {
         trace(QStringLiteral("%1: dropping the link").arg(channel.name()));
         channel.drop();
     }

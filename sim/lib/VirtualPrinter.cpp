@@ -37,10 +37,13 @@ SimOutput VirtualPrinter::feed(const QByteArray &bytes, PrinterLink &link)
     const qsizetype accepted = acceptedBytes(bytes.size(), link, out.disconnect);
     link.received += accepted;
     out.frames = link.splitter.push(bytes.left(accepted));
+    m_restarted = false;
     for (const SimFrame &frame : std::as_const(out.frames)) {
         appendCapped(m_recorded, frame.raw);
         out.reply += distortReply(answer(frame), m_fault, m_random);
     }
+    // The link drops once this input is answered; the client connects again.
+    out.restart = m_restarted;
     if (m_fault.mode == SimFault::Mode::Delay && !out.reply.isEmpty())
         out.delayMs = m_fault.amount;
     return out;
@@ -120,8 +123,17 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
 QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
 {
     appendCapped(m_actions, frame.operands);
-    if (frame.operands.value(0) == "factory_default")
+    const QByteArray action = frame.operands.value(0);
+    if (action == "factory_default") {
         m_state.restoreDefaults();
+    } else if (action == "unlock_para") {
+        m_state.unlock();
+    } else if (action == "save_param_zone") {
+        m_state.saveKeys();
+    } else if (action == "reset_printer") {
+        m_state.restart();
+        m_restarted = true;
+    }
     return {};
 }
 
@@ -140,6 +152,9 @@ QByteArray VirtualPrinter::answerGetKey(const SimFrame &frame)
 QByteArray VirtualPrinter::answerSetKey(const SimFrame &frame)
 {
     const KeyInfo *info = findKey(frame.key);
+    // The factory zone is locked until "unlock_para".
+    if (frame.zone == 0 && !m_state.unlocked())
+        return refuse(frame);
     if (!info || !lengthFits(*info, frame.length) || !m_state.setKeyValue(frame.key, frame.value))
         return refuse(frame);
     return {};

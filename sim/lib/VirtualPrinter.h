@@ -27,6 +27,7 @@ struct SimOutput {
     QByteArray reply;       // bytes to send back, faults already applied
     qint64 delayMs = 0;     // send the reply only after this pause
     bool disconnect = false; // drop the link once the reply is out
+    bool restart = false;    // the printer restarted: its links drop and it comes back
     QList<SimFrame> frames; // frames completed by this input
 };
 
@@ -77,6 +78,7 @@ private:
     QList<QByteArray> m_recorded;
     QList<QByteArray> m_refused;
     QList<QByteArrayList> m_actions;
+    bool m_restarted = false; // set by "reset_printer" while a feed runs
 };
 
 } // namespace vexel::sim

@@ -1,5 +1,7 @@
 #include "link/WireTrace.h"
 
+#include "link/WireSecrets.h"
+
 // Debug dumps can be large (firmware downloads); keep them off unless asked for.
 Q_LOGGING_CATEGORY(lcWire, "vexel.wire", QtWarningMsg)
 
@@ -42,6 +44,11 @@ void TraceWireFrame(const char *direction, const char *bytes, int count)
 {
     if (!lcWire().isDebugEnabled() || bytes == nullptr || count <= 0)
         return;
-    qCDebug(lcWire).noquote()
-        << QStringLiteral("%1 %2 bytes\n%3").arg(QLatin1String(direction)).arg(count).arg(WireHexDump(bytes, count));
+    // A Wi-Fi key or Bluetooth PIN goes to the printer in clear, never into the trace.
+    const QByteArray raw(bytes, count);
+    const QByteArray shown = qstrcmp(direction, "read") == 0 ? MaskReadSecrets(raw) : MaskWrittenSecrets(raw);
+    qCDebug(lcWire).noquote() << QStringLiteral("%1 %2 bytes\n%3")
+                                     .arg(QLatin1String(direction))
+                                     .arg(count)
+                                     .arg(WireHexDump(shown.constData(), int(shown.size())));
 }

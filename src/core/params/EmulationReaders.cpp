@@ -12,6 +12,17 @@ QString L(const char *text)
     return QLatin1String(text);
 }
 
+// Text printers keep the words they were sent in lower case ("none" for "None").
+void selectIgnoringCase(ComboModel &combo, const QString &text)
+{
+    for (int i = 0; i < combo.items.size(); ++i) {
+        if (combo.items.at(i).compare(text, Qt::CaseInsensitive) == 0) {
+            combo.index = i;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool ParamReader::readDpl()
@@ -88,8 +99,9 @@ bool ParamReader::readRs232()
             }
             if (page.valueLists.contains(L(control)) && !text)
                 page.SelectByCode(L(control), v.trimmed());
-            else if (!SelectComboByText(&page.row(L(control))->combo, v.trimmed()))
-                page.SelectByCode(L(control), v.trimmed(), CodeCase::IgnoreCase);
+            else if (!SelectComboByText(&page.row(L(control))->combo, v.trimmed()) &&
+                     !page.SelectByCode(L(control), v.trimmed(), CodeCase::IgnoreCase))
+                selectIgnoringCase(page.row(L(control))->combo, v.trimmed());
             return true;
         });
     };

@@ -1,6 +1,8 @@
 // The Bluetooth, Ethernet and Wi-Fi readers. The interface switches, simple pairing
 // and the password-needed value go through the device object, bound for the read to
 // the command layer's open port.
+#include "link/WireSecrets.h"
+#include "params/PageDevice.h"
 #include "params/ParamReader.h"
 
 #include "protocol/CommandLayer.h"
@@ -41,17 +43,8 @@ QString decodeFormName(const QByteArray &bytes)
 bool ParamReader::readDeviceSwitch(const QString &control, int which)
 {
     return item(control, [&] {
-        DevPrtModelInfo info;
-        const PageEnv env = m_page.env;
-        info.feature = [env](const QString &key) { return env.values.feature && env.values.feature(key); };
-        info.keyParamsModel = [env] { return env.in("ModelGroupKeyParams") || env.in("ModelGroupNoTextParams"); };
-        TDevPrt device(m_cmd, info);
-        device.Handle = m_cmd.Handle;
-        device.ObjectCreated = true;
-        device.DeviceIsOpen = true;
-        device.PortSetting = m_cmd.CurrentPortSetting;
-        if (m_cmd.Sleep)
-            device.Sleep = m_cmd.Sleep;
+        const std::unique_ptr<TDevPrt> owned = PageDevice(m_cmd, m_page.env);
+        TDevPrt &device = *owned;
         QString value;
         int result = 0;
         switch (which) {
@@ -157,6 +150,7 @@ bool ParamReader::readBluetooth()
     if (page.row(L("cmbBtSimplePairing"))->enabled)
         readDeviceSwitch(L("cmbBtSimplePairing"), BtSimplePairing);
     item(L("txtBTPWD"), [&] {
+        const WireSecretScope secret({}, true); // the reply is the PIN
         QString v;
         const bool ok = text ? textValue("bt_pwd", v) : keyText(105, 32, v);
         if (ok)
@@ -226,6 +220,7 @@ bool ParamReader::readWifi()
         return ok;
     });
     item(L("txtWPWD"), [&] {
+        const WireSecretScope secret({}, true); // the reply is the Wi-Fi key
         QString v;
         const bool ok = text ? textValue("wlan_key", v) : keyText(ap ? 123 : 125, 32, v);
         if (ok)

@@ -3,6 +3,7 @@
 #include "protocol/TDevPrt.h"
 
 #include "console/HexText.h"
+#include "link/WireSecrets.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
 
@@ -96,7 +97,7 @@ int TDevPrt::SendFrame(const QByteArray &bytes, bool log)
     if (log && DebugLog) {
         DebugLog(QStringLiteral("  Action:下发请求指令 (TDevPrt请求指令):,Res:%1,Data:%2")
                      .arg(result)
-                     .arg(FormatHex(bytes)));
+                     .arg(FormatHex(MaskWrittenSecrets(bytes))));
     }
     return result;
 }

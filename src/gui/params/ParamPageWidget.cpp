@@ -2,6 +2,7 @@
 
 #include "app/PrinterJobs.h"
 #include "lang/LangFile.h"
+#include "params/EditKeyFilter.h"
 #include "params/ParamRowWidgets.h"
 #include "params/ParamSession.h"
 #include "protocol/CommandLayer.h"
@@ -74,6 +75,12 @@ void ParamPageWidget::buildTabs()
         layoutRow->height = line->height();
         m_layouts.value(row.tab)->AddRow(std::move(layoutRow));
         m_rowByControl.insert(row.control, widgets.get());
+        if (widgets->flag && (row.flagName == QLatin1String("chkRwFlag_EthMacAddr") ||
+                              row.flagName == QLatin1String("chkRwFlag_BtMacAddr"))) {
+            const QString flagName = row.flagName;
+            connect(widgets->flag, &QCheckBox::clicked, this,
+                    [this, flagName](bool checked) { macFlagClicked(flagName, checked); });
+        }
         if (widgets->combo && row.control == QLatin1String("cmbProtocol")) {
             connect(widgets->combo, &QComboBox::currentIndexChanged, this, [this] {
                 collect();
@@ -132,6 +139,8 @@ void ParamPageWidget::buildButtons()
     btnMore->setText(QStringLiteral("+"));
     static_cast<QVBoxLayout *>(layout())->addLayout(bar);
     connect(btnGet, &QPushButton::clicked, this, &ParamPageWidget::btnGetClick);
+    connect(btnSet, &QPushButton::clicked, this, &ParamPageWidget::btnSetClick);
+    buildMoreMenu();
 }
 
 void ParamPageWidget::buildReadingPanel()
@@ -162,6 +171,7 @@ void ParamPageWidget::ApplyTexts()
     for (QPushButton *b : {btnSet, btnGet, btnLoad, btnSave, btnRTC, Button9, btnAdvancedSettings})
         b->setText(LangText(b->objectName()));
     m_readingText->setText(LangText(QStringLiteral("pnlReading")));
+    applyMenuTexts();
 }
 
 void ParamPageWidget::refresh()
@@ -172,6 +182,12 @@ void ParamPageWidget::refresh()
     }
     if (Label7)
         Label7->setText(m_page.DensityRangeText());
+    if (ParamRowWidgets *name = m_rowByControl.value(QStringLiteral("txtWName")); name && name->keyFilter) {
+        const int kind = m_page.env.has("FTNNo_wlan_WifiNameCode_2")   ? 2
+                         : m_page.env.has("FTNNo_wlan_WifiNameCode_1") ? 1
+                                                                       : 0;
+        name->keyFilter->setFilter(FilterOfControl(QStringLiteral("txtWName"), kind));
+    }
     for (int i = 0; i < stbSS->count(); ++i)
         stbSS->setTabVisible(i, m_page.tabVisible.value(stbSS->widget(i)->objectName(), true));
     for (const QString &tab : ParamTabs())
@@ -181,6 +197,7 @@ void ParamPageWidget::refresh()
     btnRTC->setVisible(m_page.buttons.rtcVisible);
     btnMore->setVisible(m_page.buttons.moreVisible);
     btnAdvancedSettings->setVisible(m_page.buttons.advancedVisible);
+    applyMenuTexts();
     Button9->setVisible(m_page.buttons.productionVisible);
 }
 

@@ -8,6 +8,7 @@
 #include "params/ParamPage.h"
 #include "params/ParamReader.h"
 #include "params/ParamSession.h"
+#include "params/ParamWriter.h"
 #include "params/RowLayout.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@ class PrinterJobs;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -41,6 +43,10 @@ public:
     void ApplyModel(const QString &shownModel);
     /// Pressing btnGet.
     void btnGetClick();
+    /// Pressing btnSet: the input check, then the write as a printer job.
+    void btnSetClick();
+    /// Checks ("测试-全选") or clears ("测试-全不选") every write flag.
+    void SetAllFlags(bool checked);
     void ApplyTexts();
 
     const ParamPage &Page() const { return m_page; }
@@ -58,10 +64,14 @@ public:
     QFrame *pnlReading = nullptr;
     QProgressBar *pgbReading = nullptr;
     QLabel *Label7 = nullptr;
+    /// The pop-up menu of btnMore; other pages may add their entries to it.
+    QMenu *PMenuMore = nullptr;
 
 signals:
     /// A read ended (after the controls show its values).
     void readFinished(bool ok);
+    /// A write ended; `written` when the printer got the values (the confirmation shows).
+    void writeFinished(bool written);
 
 private:
     void buildTabs();
@@ -72,6 +82,10 @@ private:
     void layoutTab(const QString &tab);
     void readEnded(const ParamPage &page, const ParamReadOutcome &outcome);
     void setReading(bool reading);
+    void writeEnded(const ParamPage &page, const WriteOutcome &outcome);
+    void macFlagClicked(const QString &flagName, bool checked);
+    void buildMoreMenu();
+    void applyMenuTexts();
     PageEnv envFor(int generation) const;
 
     PrinterJobs *m_jobs;

@@ -2,6 +2,7 @@
 
 #include "lang/LangFile.h"
 #include "params/DynamicRows.h"
+#include "params/EditKeyFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,8 @@ ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget) : lin
             QLineEdit *e = edit;
             QObject::connect(edit, &QLineEdit::editingFinished, edit,
                              [e] { e->setText(DynamicCodeOnLeave(e->text())); });
+        } else {
+            keyFilter = GuardEdit(edit, row.control);
         }
         layout->addWidget(edit);
         break;
@@ -70,6 +73,8 @@ ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget) : lin
         const int count = row.kind == RowKind::Address ? 4 : 6;
         for (int i = 1; i <= count; ++i) {
             QLineEdit *box = newBox(line, row.control + QString::number(i), row.kind == RowKind::Address ? 44 : 30);
+            if (row.kind == RowKind::Address)
+                GuardEdit(box, box->objectName());
             boxes.append(box);
             layout->addWidget(box);
         }

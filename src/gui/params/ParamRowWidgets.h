@@ -9,6 +9,7 @@
 #include <QList>
 #include <QWidget>
 
+class EditKeyFilter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,6 +27,7 @@ public:
     QComboBox *combo = nullptr;
     QLineEdit *edit = nullptr;
     QList<QLineEdit *> boxes;
+    EditKeyFilter *keyFilter = nullptr; ///< the edit's key filter, when it has one
     QString control;
 
     /// Shows the row as the model has it (visibility is the layout's business).

@@ -1,0 +1,133 @@
+// vexel-cli write-params: reads the page as read-params does, applies CONTROL=VALUE
+// assignments to its rows, then writes it as btnSet does.
+#include "CliArgs.h"
+#include "CliCommands.h"
+
+#include "lang/LangFile.h"
+#include "params/ParamSession.h"
+#include "params/ParamWriter.h"
+#include "protocol/CommandLayer.h"
+
+namespace
+{
+
+/// One assignment into its row: a combo by its shown text, an edit by its text, an
+/// address or MAC by its dotted or colon form. False when the value does not fit.
+bool assign(ParamRow &row, const QString &value)
+{
+    switch (row.kind) {
+    case RowKind::Combo: {
+        const qsizetype at = row.combo.items.indexOf(value);
+        if (at < 0)
+            return false;
+        row.combo.index = int(at);
+        return true;
+    }
+    case RowKind::Edit:
+        row.text = value;
+        return true;
+    case RowKind::Address:
+    case RowKind::Mac: {
+        const bool address = row.kind == RowKind::Address;
+        const QStringList parts = value.split(QLatin1Char(address ? '.' : ':'));
+        if (parts.size() != (address ? 4 : 6))
+            return false;
+        row.parts = parts;
+        return true;
+    }
+    }
+    return false;
+}
+
+int applyOnly(CliContext &ctx, ParamPage &page, const QString &list)
+{
+    const QStringList controls = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &control : controls) {
+        const ParamRow *row = page.row(control);
+        if (!row || row->flagName.isEmpty())
+            return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_UnknownControl"), control);
+    }
+    for (ParamRow &row : page.rows) {
+        if (TTyp_RwFlag *flag = row.flagName.isEmpty() ? nullptr : page.flag(row.flagName))
+            flag->checked = controls.contains(row.control);
+    }
+    return ExitOk;
+}
+
+int runWriteParams(CliContext &ctx, const QStringList &arguments)
+{
+    QStringList args = arguments;
+    bool missing = false;
+    const std::optional<QString> only = TakeOption(args, QStringLiteral("--only"), &missing);
+    if (missing)
+        return ExitUsage;
+    if (ctx.options.model.isEmpty())
+        return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_NeedModel"));
+
+    ParamPage page;
+    const PageEnv env = LivePageEnv(ctx.options.model, 0, ctx.options.factory, false);
+    ReadHooks readHooks;
+    readHooks.text = [](const QString &key) { return LangText(key); };
+    const ParamReadOutcome read = ReadAllParameters(Cmd(), page, env, readHooks);
+    if (read.start == ReadStart::PortFailed)
+        return ExitPrinter;
+    if (read.start == ReadStart::NoAnswer)
+        return ctx.fail(ExitPrinter, QStringLiteral("FormDownloadFont_ErrIO"));
+    if (!read.result.dpiRead)
+        return ctx.fail(ExitPrinter, QStringLiteral("_Err_ReadData"));
+    if (!read.result.ok) {
+        // Rows that were not read would go back with whatever they hold: write nothing.
+        ctx.err << read.result.report;
+        ctx.err.flush();
+        return ExitPrinter;
+    }
+
+    if (only) {
+        if (const int code = applyOnly(ctx, page, *only); code != ExitOk)
+            return code;
+    }
+    for (const QString &assignment : std::as_const(args)) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        ParamRow *row = equals > 0 ? page.row(assignment.left(equals)) : nullptr;
+        if (!row)
+            return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_UnknownControl"), assignment.left(equals));
+        if (!assign(*row, assignment.mid(equals + 1)))
+            return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadValue"), assignment);
+        // A choice changes what the page offers, as it does on screen.
+        if (row->control == QLatin1String("cmbProtocol"))
+            page.SetDensityRange();
+        else if (row->control == QLatin1String("cmbPaperSensor"))
+            page.PaperTypeReaction(false);
+        else if (row->control == QLatin1String("cmbDControlCodes"))
+            page.RelayDplRows();
+    }
+
+    WriteHooks hooks;
+    hooks.text = [](const QString &key) { return LangText(key); };
+    const WriteOutcome outcome = WriteAllParameters(Cmd(), page, hooks);
+    switch (outcome.start) {
+    case WriteStart::CheckFailed:
+        return ctx.failText(ExitUsage, outcome.message);
+    case WriteStart::PortFailed:
+        return ExitPrinter;
+    case WriteStart::NoAnswer:
+        return ctx.failText(ExitPrinter, outcome.message);
+    case WriteStart::Written:
+        break;
+    }
+    ctx.out << outcome.message << Qt::endl;
+    return ExitOk;
+}
+
+} // namespace
+
+const QList<CliCommand> &WriteParamCommands()
+{
+    static const QList<CliCommand> commands = {
+        {"write-params",
+         "write-params [--only CONTROL,...] [CONTROL=VALUE ...]   read the page of --model, change it, write "
+         "it",
+         runWriteParams},
+    };
+    return commands;
+}

@@ -1,0 +1,90 @@
+// The write side of the parameter page: btnSet runs the core write sequence as a
+// printer job; its messages come back to the GUI thread.
+#include "params/ParamPageWidget.h"
+
+#include "app/AppContext.h"
+#include "app/AppDialogs.h"
+#include "app/PrinterJobs.h"
+#include "app/TGlobalVar.h"
+#include "lang/LangFile.h"
+#include "params/ParamRowWidgets.h"
+#include "protocol/CommandLayer.h"
+
+#include <QPushButton>
+
+namespace
+{
+
+QString L(const char *text)
+{
+    return QLatin1String(text);
+}
+
+} // namespace
+
+void ParamPageWidget::btnSetClick()
+{
+    if (!m_jobs || m_jobs->Busy())
+        return;
+    collect();
+    auto page = std::make_shared<ParamPage>(m_page);
+    auto outcome = std::make_shared<WriteOutcome>();
+    WriteHooks hooks;
+    hooks.text = [](const QString &key) { return LangText(key); };
+    if (TGlobalVar *global = GlobalVar())
+        hooks.log = [global](const QString &line) { global->Log().WriteLine(line); };
+    btnGet->setEnabled(false);
+    btnSet->setEnabled(false);
+    const bool started =
+        m_jobs->Run([page, outcome, hooks] { *outcome = WriteAllParameters(Cmd(), *page, hooks); }, this,
+                    [this, page, outcome] { writeEnded(*page, *outcome); });
+    if (!started) {
+        btnGet->setEnabled(true);
+        btnSet->setEnabled(m_page.buttons.setEnabled);
+    }
+}
+
+void ParamPageWidget::writeEnded(const ParamPage &page, const WriteOutcome &outcome)
+{
+    // The check trims the passwords and the user codes are sent upper-cased: the page
+    // shows what went out.
+    m_page = page;
+    refresh();
+    btnGet->setEnabled(true);
+    btnSet->setEnabled(true);
+    auto *dialogs = dynamic_cast<AppDialogs *>(m_boxes);
+    switch (outcome.start) {
+    case WriteStart::CheckFailed:
+        if (dialogs)
+            dialogs->ShowInfoBox(outcome.message);
+        break;
+    case WriteStart::NoAnswer:
+        if (m_boxes)
+            m_boxes->ShowErrorBox(LangText(L("_MSG_Title_Error")), outcome.message);
+        break;
+    case WriteStart::PortFailed: // the port's own box has been shown
+        break;
+    case WriteStart::Written:
+        if (dialogs)
+            dialogs->ShowMessageWindow(outcome.message, 113, 396);
+        break;
+    }
+    emit writeFinished(outcome.start == WriteStart::Written);
+}
+
+void ParamPageWidget::SetAllFlags(bool checked)
+{
+    collect();
+    for (TTyp_RwFlag &flag : m_page.flags)
+        flag.checked = checked;
+    refresh();
+}
+
+// A MAC address is changed only on purpose: its boxes open while the flag is checked.
+void ParamPageWidget::macFlagClicked(const QString &flagName, bool checked)
+{
+    collect();
+    const bool ethernet = flagName == QLatin1String("chkRwFlag_EthMacAddr");
+    m_page.row(ethernet ? L("txtIP_MAC") : L("txtBT_MAC"))->enabled = checked;
+    refresh();
+}

@@ -1,0 +1,146 @@
+// Writing the parameter page to the virtual printer: three settings changed on the
+// page, btnSet, the confirmation, and a new read that shows them.
+#include "GuiFixture.h"
+
+#include "SimServer.h"
+#include "app/PrinterJobs.h"
+#include "network/TfraSet_Bt_svcmask.h"
+#include "params/ParamPageWidget.h"
+#include "ui/PrinterPanel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+QString S(const char *t)
+{
+    return QString::fromLatin1(t);
+}
+
+class ParamWriteGui : public GuiFixture
+{
+protected:
+    void connectTo(const char *model, int generation)
+    {
+        vexel::sim::SimConfig config;
+        config.model = model;
+        config.generation = generation;
+        sim = std::make_unique<vexel::sim::SimServer>(config);
+        ASSERT_TRUE(sim->start());
+        start();
+        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
+        QComboBox *models = window->Printer()->ComboBox5;
+        models->setCurrentIndex(models->findText(S(model)));
+        page = window->findChild<ParamPageWidget *>();
+        ASSERT_NE(page, nullptr);
+    }
+    void readPage()
+    {
+        QSignalSpy finished(page, &ParamPageWidget::readFinished);
+        page->btnGet->click();
+        ASSERT_TRUE(finished.wait(90000));
+    }
+    void TearDown() override
+    {
+        GuiFixture::TearDown();
+        if (sim)
+            sim->stop();
+    }
+    template <typename T> T *find(const char *name) const { return page->findChild<T *>(S(name)); }
+
+    std::unique_ptr<vexel::sim::SimServer> sim;
+    ParamPageWidget *page = nullptr;
+};
+
+} // namespace
+
+TEST_F(ParamWriteGui, ChangedSettingsAreWrittenConfirmedAndReadBack)
+{
+    connectTo("VX-D220T", 2);
+    readPage();
+    ASSERT_TRUE(page->btnSet->isEnabled());
+
+    // Typing goes through the edits' filters and range checks.
+    QLineEdit *density = find<QLineEdit>("txtDensity");
+    density->clear();
+    QTest::keyClicks(density, S("1-2 "));
+    EXPECT_EQ(density->text(), S("12")) << "signs and blanks never reach the density";
+    find<QComboBox>("cmbPrintSpeed")->setCurrentText(S("3"));
+    QLineEdit *tearOff = find<QLineEdit>("txtTearOff");
+    tearOff->clear();
+    QTest::keyClicks(tearOff, S("-7a"));
+    EXPECT_EQ(tearOff->text(), S("-7"));
+
+    shown.clear();
+    QSignalSpy written(page, &ParamPageWidget::writeFinished);
+    page->btnSet->click();
+    EXPECT_FALSE(page->btnSet->isEnabled());
+    ASSERT_TRUE(written.wait(90000));
+    EXPECT_TRUE(written.first().first().toBool()) << qPrintable(shown.join(S("\n")));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(S("The printer is restarting."))) << qPrintable(shown.last());
+
+    density->setText(S("0"));
+    tearOff->setText(S("0"));
+    readPage();
+    EXPECT_EQ(density->text(), S("12"));
+    EXPECT_EQ(find<QComboBox>("cmbPrintSpeed")->currentText(), S("3"));
+    EXPECT_EQ(tearOff->text(), S("-7"));
+}
+
+TEST_F(ParamWriteGui, AFailedCheckShowsItsMessageAndWritesNothing)
+{
+    connectTo("VX-D220T", 2);
+    readPage();
+    find<QLineEdit>("txtWPWD")->setText(S("1234567"));
+    sim->clearRecords();
+    shown.clear();
+    QSignalSpy written(page, &ParamPageWidget::writeFinished);
+    page->btnSet->click();
+    ASSERT_TRUE(written.wait(10000));
+    EXPECT_FALSE(written.first().first().toBool());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(S("at least 8 characters"))) << qPrintable(shown.first());
+    EXPECT_TRUE(sim->recordedFrames().isEmpty());
+}
+
+TEST_F(ParamWriteGui, LeavingTheDensityPullsItIntoRange)
+{
+    connectTo("VX-D220T", 2);
+    QLineEdit *density = find<QLineEdit>("txtDensity");
+    density->setText(S("31"));
+    emit density->editingFinished();
+    EXPECT_EQ(density->text(), S("30"));
+    density->clear();
+    emit density->editingFinished();
+    EXPECT_EQ(density->text(), S("0"));
+}
+
+TEST_F(ParamWriteGui, AServiceMaskOfThreeCharactersIsRefusedBeforeAnythingIsSent)
+{
+    connectTo("VX-M400T", 2);
+    PrinterJobs jobs;
+    TfrmSet_Bt_svcmask window(jobs, &dialogs, PageEnv{});
+    sim->clearRecords();
+    shown.clear();
+    window.frame->edtbt_svcmask->setText(S("00F"));
+    window.frame->btnSetbt_svcmask->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(S("exactly 4 characters"))) << qPrintable(shown.first());
+
+    QSignalSpy done(window.frame, &TfraSet_Bt_svcmask::actionFinished);
+    window.frame->edtbt_svcmask->setText(S("001F"));
+    window.frame->btnSetbt_svcmaskClick();
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_TRUE(done.first().first().toBool()) << qPrintable(shown.join(S("\n")));
+    // The printer takes the frame on its own thread.
+    for (int i = 0; i < 500 && sim->value("bt_svcmask") != QByteArray("001F"); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(sim->value("bt_svcmask").value_or(QByteArray()), QByteArray("001F"));
+}
