@@ -4,6 +4,11 @@ Order of each list: zh-CN, zh-TW, en, es, fr, ja, pt-BR, ru. "%1", "%2", "%3" ar
 filled in by the program; "{0}" is replaced by another text."""
 
 WRITE_TEXTS = {
+    # the note beside the Bluetooth simple-pairing box
+    "Lang_All_00010024_11": ["支持", "支援", "Supported", "Compatible", "Pris en charge", "対応",
+                             "Compatível", "Поддерживается"],
+    "Lang_All_00010023_11": ["不支持", "不支援", "Not supported", "No compatible", "Non pris en charge",
+                             "非対応", "Não compatível", "Не поддерживается"],
     # input check before writing
     "Lang_MaxiMumLen_IsNotNum": ["最大侦测长度必须是整数。", "最大偵測長度必須是整數。",
                                  "The maximum detection length must be a whole number.",

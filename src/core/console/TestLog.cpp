@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/DebugLog.h"
 #include "app/TGlobalVar.h"
+#include "link/WireSecrets.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -36,5 +37,6 @@ void WriteTestLogLine(const QString &text)
         return;
     QMutexLocker lock(&sinkLock());
     if (sink())
-        sink()(TDebugLog::LineFor(QDateTime::currentDateTime(), text).chopped(2)); // without its CR LF
+        // A Wi-Fi key or Bluetooth PIN being written right now never shows in the clear.
+        sink()(TDebugLog::LineFor(QDateTime::currentDateTime(), MaskSecrets(text)).chopped(2)); // without CR LF
 }

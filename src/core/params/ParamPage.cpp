@@ -38,7 +38,7 @@ void ParamPage::SetUpForModel(const PageEnv &environment)
     setTabs();
     setButtons();
     RelayDplRows();
-    ResetFlags();
+    ShowFlagsForMode(); // what the user checked stays as it was
     units.noConversion = env.has("FTNNo_ZdzccdType1");
 }
 

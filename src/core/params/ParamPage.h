@@ -58,6 +58,8 @@ public:
     /// The density range from the printer language shown in cmbProtocol.
     void SetDensityRange();
     QString DensityRangeText() const; // Label7: min " to " max
+    /// Language key of the note beside the simple-pairing box: supported or not.
+    QString SimplePairingNoteKey() const;
     /// Enables the power-up and head-close boxes for the paper type shown; after a
     /// read also moves the sensor box to the paper type's default sensor.
     void PaperTypeReaction(bool afterRead);
@@ -68,6 +70,8 @@ public:
     /// Resets every write flag as at window creation (all checked, all hidden,
     /// the Ethernet MAC flag cleared; shown in factory or debug mode as the page says).
     void ResetFlags();
+    /// Shows the write flags for the program's mode, leaving their checked state.
+    void ShowFlagsForMode();
 
     /// The row's combo selected by the display of `code` in its value list.
     bool SelectByCode(const QString &control, const QString &code, CodeCase mode = CodeCase::Exact);

@@ -149,13 +149,19 @@ TTyp_RwFlag *ParamPage::flag(const QString &name)
 
 void ParamPage::ResetFlags()
 {
-    for (TTyp_RwFlag &f : flags) {
+    for (TTyp_RwFlag &f : flags)
         f.checked = true;
+    if (TTyp_RwFlag *mac = flag(QStringLiteral("chkRwFlag_EthMacAddr")))
+        mac->checked = false;
+    ShowFlagsForMode();
+}
+
+void ParamPage::ShowFlagsForMode()
+{
+    for (TTyp_RwFlag &f : flags) {
         // The compact page's boxes are ordinary check boxes beside their rows.
         f.shown = env.debugMode || !f.name.startsWith(QLatin1String("chkRwFlag_"));
     }
-    if (TTyp_RwFlag *mac = flag(QStringLiteral("chkRwFlag_EthMacAddr"))) {
-        mac->checked = false;
+    if (TTyp_RwFlag *mac = flag(QStringLiteral("chkRwFlag_EthMacAddr")))
         mac->shown = env.factoryMode || env.debugMode;
-    }
 }

@@ -79,6 +79,12 @@ QString ParamPage::DensityRangeText() const
     return QString::number(densityMin) + QStringLiteral(" to ") + QString::number(densityMax);
 }
 
+QString ParamPage::SimplePairingNoteKey() const
+{
+    return row(QStringLiteral("cmbBtSimplePairing"))->enabled ? QStringLiteral("Lang_All_00010024_11")
+                                                                 : QStringLiteral("Lang_All_00010023_11");
+}
+
 void ParamPage::PaperTypeReaction(bool afterRead)
 {
     ParamRow *paper = row(QStringLiteral("cmbPaperSensor"));

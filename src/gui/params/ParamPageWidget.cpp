@@ -27,6 +27,16 @@ QString L(const char *text)
     return QLatin1String(text);
 }
 
+/// A note right beside a row's control, ahead of the line's closing stretch.
+QLabel *addNote(QWidget *line, const QString &name)
+{
+    auto *note = new QLabel(line);
+    note->setObjectName(name);
+    auto *lineLayout = static_cast<QHBoxLayout *>(line->layout());
+    lineLayout->insertWidget(lineLayout->count() - 1, note);
+    return note;
+}
+
 } // namespace
 
 ParamPageWidget::ParamPageWidget(PrinterJobs *jobs, UserMessages *boxes, QWidget *parent)
@@ -62,13 +72,10 @@ void ParamPageWidget::buildTabs()
         line->setFixedWidth(LineWidth);
         line->move(8, FirstRowTop);
         auto widgets = std::make_unique<ParamRowWidgets>(row, line);
-        if (row.control == QLatin1String("txtDensity")) {
-            Label7 = new QLabel(line);
-            Label7->setObjectName(QStringLiteral("Label7"));
-            // Right beside the box, ahead of the line's closing stretch.
-            auto *lineLayout = static_cast<QHBoxLayout *>(line->layout());
-            lineLayout->insertWidget(lineLayout->count() - 1, Label7);
-        }
+        if (row.control == QLatin1String("txtDensity"))
+            Label7 = addNote(line, QStringLiteral("Label7"));
+        else if (row.control == QLatin1String("cmbBtSimplePairing"))
+            txtSupport_BtSimplePairing = addNote(line, QStringLiteral("txtSupport_BtSimplePairing"));
         auto layoutRow = std::make_unique<TObj_Ult_PrtPara>();
         layoutRow->AddControl(widgets.get());
         layoutRow->name = row.control;
@@ -182,6 +189,8 @@ void ParamPageWidget::refresh()
     }
     if (Label7)
         Label7->setText(m_page.DensityRangeText());
+    if (txtSupport_BtSimplePairing)
+        txtSupport_BtSimplePairing->setText(LangText(m_page.SimplePairingNoteKey()));
     if (ParamRowWidgets *name = m_rowByControl.value(QStringLiteral("txtWName")); name && name->keyFilter) {
         const int kind = m_page.env.has("FTNNo_wlan_WifiNameCode_2")   ? 2
                          : m_page.env.has("FTNNo_wlan_WifiNameCode_1") ? 1

@@ -64,6 +64,7 @@ public:
     QFrame *pnlReading = nullptr;
     QProgressBar *pgbReading = nullptr;
     QLabel *Label7 = nullptr;
+    QLabel *txtSupport_BtSimplePairing = nullptr;
     /// The pop-up menu of btnMore; other pages may add their entries to it.
     QMenu *PMenuMore = nullptr;
 

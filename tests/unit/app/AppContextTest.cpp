@@ -6,6 +6,8 @@
 
 #include "app/AppContext.h"
 #include "app/TGlobalVar.h"
+#include "console/TestLog.h"
+#include "link/WireSecrets.h"
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "model/OemClassHouse.h"
@@ -131,6 +133,27 @@ TEST_F(AppContextTest, DebugMarkerAnsweredOkWritesTheStartLineAndUsesTheDebugLan
     QFile log(logDir.filePath(files.first()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("运行时间:")));
+}
+
+TEST_F(AppContextTest, TestWindowLogMasksTheSecretsBeingWritten)
+{
+    folder.write(folder.markers() + QStringLiteral("dfile20190807083000.txt"), QString());
+    dialogs.answer = true;
+    AppContext context(settings());
+    context.Start();
+    ASSERT_TRUE(GlobalVar()->DebugMode());
+    QStringList lines;
+    SetTestLogSink([&lines](const QString &line) { lines << line; });
+    {
+        const WireSecretScope secrets({QByteArrayLiteral("Garden-42")});
+        WriteTestLogLine(QStringLiteral("setval \"wlan_key\" \"Garden-42\""));
+    }
+    WriteTestLogLine(QStringLiteral("Garden-42 outside a write"));
+    SetTestLogSink({});
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_FALSE(lines.at(0).contains(QStringLiteral("Garden-42"))) << qPrintable(lines.at(0));
+    EXPECT_TRUE(lines.at(0).contains(SecretStars()));
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("Garden-42")));
 }
 
 TEST_F(AppContextTest, WithoutMarkerAtStartDebugModeFollowsBothFilesAtEachUse)

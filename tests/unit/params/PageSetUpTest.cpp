@@ -68,6 +68,10 @@ TEST(PageSetUp, RowsAndChoicesFollowTheFrameFamily)
     EXPECT_FALSE(lead.row(S("cmbDpi"))->visible);     // key-parameter models: code page on top
     EXPECT_TRUE(lead.row(S("cmbCodepage"))->visible);
     EXPECT_TRUE(lead.row(S("cmbNetSwitch"))->visible);
+    EXPECT_TRUE(lead.row(S("cmbBtSimplePairing"))->enabled);
+    EXPECT_EQ(lead.SimplePairingNoteKey(), S("Lang_All_00010024_11"));
+    EXPECT_FALSE(text.row(S("cmbBtSimplePairing"))->enabled);
+    EXPECT_EQ(text.SimplePairingNoteKey(), S("Lang_All_00010023_11"));
 }
 
 TEST(PageSetUp, WriteFlagsStartCheckedAndHidden)
@@ -86,6 +90,10 @@ TEST(PageSetUp, WriteFlagsStartCheckedAndHidden)
     env.debugMode = true;
     page.SetUpForModel(env);
     EXPECT_TRUE(page.flag(S("chkRwFlag_Ribbon"))->shown);
+    // A flag the user cleared stays cleared through the set-up that starts every read.
+    page.flag(S("chkRwFlag_Ribbon"))->checked = false;
+    page.SetUpForModel(env);
+    EXPECT_FALSE(page.flag(S("chkRwFlag_Ribbon"))->checked);
 }
 
 TEST(PrintSpeed, FirstRuleThatAppliesWins)
