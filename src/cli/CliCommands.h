@@ -11,3 +11,4 @@ const QList<CliCommand> &ModelCommands();
 const QList<CliCommand> &StatusCommands();
 const QList<CliCommand> &ValueCommands();
 const QList<CliCommand> &ParamCommands();
+const QList<CliCommand> &ConnectCommands();

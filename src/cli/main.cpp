@@ -16,7 +16,8 @@ namespace {
 
 QList<CliCommand> allCommands()
 {
-    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() + ParamCommands();
+    return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() + ParamCommands() +
+           ConnectCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -56,6 +56,8 @@ public:
     /// The program's one printer thread: every page runs its exchanges there.
     PrinterJobs &Jobs() { return m_jobs; }
     GuiDialogs *Dialogs() const { return m_dialogs; }
+    /// The waiting panel pnlWaiting ("Lang_Word_WaitReadPrtBasicInfo"), centred over the pages.
+    void showWaitingPanel(bool show);
     const CurrentModelNames &ModelNames() const { return m_modelNames; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
@@ -70,6 +72,8 @@ signals:
     /// The model box chose another model (also at start-up, as if the user chose it):
     /// the shown name and its base model.
     void modelChanged(const QString &defName, const QString &basName);
+    /// The 500 ms start-up timer fired (once).
+    void startupTimeout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -85,7 +89,6 @@ private:
     void buildSystemPage();
     void connectPrinterPanel();
     void placePage(QWidget *page);
-    void showWaitingPanel(bool show);
     void runWithPort(const std::function<void()> &afterClose);
     void applyBrand();
     void applyFactoryMode();
