@@ -3,7 +3,9 @@
 #include "GuiFixture.h"
 #include "SimProcess.h"
 
+#include "link/TfrmLPTSet.h"
 #include "link/TfrmNetSet.h"
+#include "link/TfrmRS232Set.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 
@@ -91,6 +93,37 @@ TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
     chooseModel("VX-D200V");
     EXPECT_EQ(panel->cbbPortType->currentText(), S("ETH"));
     EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,10.0.20.222,9100"));
+}
+
+TEST_F(PortGroupTest, SerialAndParallelDialogsKeepTheirPortNamesInTheSetting)
+{
+    start();
+    chooseModel("VX-D200V");
+    PrinterPanel *panel = window->Printer();
+    panel->cbbPortType->setCurrentText(S("COM"));
+    TfrmRS232Set *serial = connection->RS232Set();
+    QString deviceText;
+    QTimer::singleShot(0, serial, [serial, &deviceText] {
+        deviceText = serial->cbbComNO->currentText();
+        serial->btnOK->click(); // unchanged
+    });
+    panel->btnPortSet->click();
+    EXPECT_TRUE(deviceText.startsWith(S("COM1 "))) << "the device behind COM1 is shown beside it";
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("COM1,115200,n,8,1,c"));
+
+    panel->cbbPortType->setCurrentText(S("LPT"));
+    TfrmLPTSet *parallel = connection->LPTSet();
+    for (const char *expected : {"LPT3", "LPT1"}) {
+        QString shownFirst;
+        QTimer::singleShot(0, parallel, [parallel, &shownFirst, expected] {
+            shownFirst = parallel->cbbLPT->currentText();
+            parallel->cbbLPT->setCurrentText(S(expected));
+            parallel->btnOK->click();
+        });
+        panel->btnPortSet->click();
+        EXPECT_EQ(shownFirst, S("LPT1")) << "every showing starts on LPT1";
+        EXPECT_EQ(Cmd().CurrentPortSetting, S(expected));
+    }
 }
 
 TEST_F(PortGroupTest, AVirtualPrinterOnTheCommandLineIsConnectedAtStart)
