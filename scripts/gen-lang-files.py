@@ -289,6 +289,11 @@ from lang_params import PARAM_TEXTS  # noqa: E402
 for _key, _texts in PARAM_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_console import CONSOLE_TEXTS  # noqa: E402
+
+for _key, _texts in CONSOLE_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 from lang_ports import PORT_TEXTS  # noqa: E402
 
 for _key, _texts in PORT_TEXTS.items():

@@ -11,6 +11,8 @@ PrinterJobs::PrinterJobs(QObject *parent) : QObject(parent)
 
 PrinterJobs::~PrinterJobs()
 {
+    // A job that waits for more work (a console cycle run) ends when asked to.
+    m_thread.requestInterruption();
     m_thread.quit();
     m_thread.wait();
 }

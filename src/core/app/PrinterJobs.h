@@ -2,7 +2,9 @@
 // The printer thread: every printer exchange a window starts runs here, one at a
 // time, so the user-interface thread never waits on the printer. A job runs on the
 // printer thread; its `done` part runs afterwards on the thread of `receiver`
-// (queued), unless the receiver is gone by then.
+// (queued), unless the receiver is gone by then. A job that runs until told to stop
+// also ends when its thread is asked to (QThread::isInterruptionRequested), as it is
+// when the runner goes away.
 
 #include <QObject>
 #include <QPointer>

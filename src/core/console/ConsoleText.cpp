@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 /// One hexadecimal number of any length; its low 8 bits.
 std::optional<char> lowByteOf(const QString &part)
@@ -77,6 +78,39 @@ QString HexReplyText(const QByteArray &bytes)
     for (const char b : bytes)
         text += QStringLiteral("%1 ").arg(static_cast<unsigned char>(b), 2, 16, QLatin1Char('0')).toUpper();
     return text;
+}
+
+QStringList FileLoadMethodNames(const QString &methodText)
+{
+    QString first = methodText;
+    QString second = methodText;
+    first.replace(QLatin1String("{[0]}"), QLatin1String("1"));
+    second.replace(QLatin1String("{[0]}"), QLatin1String("2"));
+    return {first, second + QLatin1String(":UTF-8")};
+}
+
+QString LoadedPageText(const QByteArray &content, bool hexMode, bool utf8)
+{
+    if (hexMode)
+        return HexReplyText(content);
+    QString text = utf8 ? QString::fromUtf8(content) : QString::fromLocal8Bit(content);
+    // Read as lines: the editor keeps its own line breaks, whatever the file used.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<QString> HexPairsToText(const QString &text)
+{
+    QString digits = text.trimmed();
+    digits.remove(QRegularExpression(QStringLiteral("\\s")));
+    QString result;
+    for (qsizetype i = 0; i + 1 < digits.size(); i += 2) {
+        const auto byte = lowByteOf(digits.mid(i, 2));
+        if (!byte)
+            return std::nullopt;
+        result.append(QChar(char16_t(static_cast<unsigned char>(*byte))));
+    }
+    return result;
 }
 
 // An empty field first becomes "0", which the range rule then lifts.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,22 @@ std::optional<QString> HexPageToText(const QString &page);
 
 /// Received bytes as the console shows them: "41 42 0D " (two digits and a blank each).
 QString HexReplyText(const QByteArray &bytes);
+
+/// The two entries of the load-and-send encoding box from the text of
+/// "Lang_All_00210275_51" ("Method {[0]}"): entry 0 the system code page, entry 1
+/// UTF-8 ("Method 1", "Method 2:UTF-8").
+QStringList FileLoadMethodNames(const QString &methodText);
+/// The index of the UTF-8 entry of that box.
+inline constexpr int FileLoadMethodUtf8 = 1;
+
+/// A loaded file as the page shows it: in hexadecimal mode every byte as two digits
+/// and a blank; in text mode its lines, decoded as UTF-8 or in the system code page.
+QString LoadedPageText(const QByteArray &content, bool hexMode, bool utf8);
+
+/// The "MY" window's conversion: the non-blank characters taken in pairs, each pair a
+/// hexadecimal character code ("41 42" gives "AB"). Nothing when a pair is not a
+/// number; a lone last character is left out.
+std::optional<QString> HexPairsToText(const QString &text);
 
 /// Field checks on leaving the interval and reply-length fields.
 /// An empty field counts as 0; an interval below 100 ms becomes 100.

@@ -3,7 +3,7 @@
 #include "link/TfrmLPTSet.h"
 #include "link/TfrmNetSet.h"
 #include "link/TfrmRS232Set.h"
-#include "ui/MoreMenu.h"
+#include "params/MoreMenu.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 #include "ui/TfrmSetTool.h"
@@ -77,7 +77,7 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
     connect(m_panel->cbbPortType, &QComboBox::currentIndexChanged, this, &PortConnection::cbbPortTypeChange);
     connect(m_panel->btnPortSet, &QPushButton::clicked, this, &PortConnection::btnPortSetClick);
     connect(window, &TfrmSetTool::modelChanged, this, &PortConnection::ModelChanged);
-    connect(window, &TfrmSetTool::startupTimeout, this, &PortConnection::StartupTimerFired);
+    connect(window, &TfrmSetTool::startupTimerElapsed, this, &PortConnection::StartupTimerFired);
     connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
         // After the job's own end step, which may start the next job itself.
         if (!busy)
@@ -285,7 +285,7 @@ void PortConnection::mitemPortCloseClick()
 
 void PortConnection::addMenuItems()
 {
-    QMenu *test = MoreTestMenu(m_window, GlobalVar() && GlobalVar()->DebugMode());
+    QMenu *test = MoreTestMenu(m_window);
     if (!test)
         return;
     QAction *open = test->addAction(QStringLiteral("PortOpen"));

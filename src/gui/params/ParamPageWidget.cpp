@@ -64,7 +64,9 @@ void ParamPageWidget::buildTabs()
         if (row.control == QLatin1String("txtDensity")) {
             Label7 = new QLabel(line);
             Label7->setObjectName(QStringLiteral("Label7"));
-            line->layout()->addWidget(Label7);
+            // Right beside the box, ahead of the line's closing stretch.
+            auto *lineLayout = static_cast<QHBoxLayout *>(line->layout());
+            lineLayout->insertWidget(lineLayout->count() - 1, Label7);
         }
         auto layoutRow = std::make_unique<TObj_Ult_PrtPara>();
         layoutRow->AddControl(widgets.get());

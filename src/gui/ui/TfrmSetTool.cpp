@@ -10,6 +10,7 @@
 #include "app/CommandSupportLibrary.h"
 #include "app/ProgramFolder.h"
 #include "app/TGlobalVar.h"
+#include "console/ConsoleHook.h"
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
@@ -121,6 +122,7 @@ void TfrmSetTool::FormCreate()
     connectPrinterPanel();
     AttachStatusFrames(this);
     InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
+    InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
     // A virtual printer named on the command line is the network printer of this run.
     InstallPortConnection(this, m_args.virtualPrinter);
 
@@ -265,8 +267,8 @@ QList<PagePanel *> TfrmSetTool::Pages() const
 void TfrmSetTool::startupTimerFired()
 {
     m_startupTimer.stop();
-    // The connect sequence and the developer test window join here with their frames.
-    emit startupTimeout();
+    // The developer test window and the connect sequence join here with their frames.
+    emit startupTimerElapsed();
 }
 
 void TfrmSetTool::applyFactoryMode()

@@ -72,8 +72,8 @@ signals:
     /// The model box chose another model (also at start-up, as if the user chose it):
     /// the shown name and its base model.
     void modelChanged(const QString &defName, const QString &basName);
-    /// The 500 ms start-up timer fired (once).
-    void startupTimeout();
+    /// The 500 ms start-up timer fired (once, after the window was built).
+    void startupTimerElapsed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

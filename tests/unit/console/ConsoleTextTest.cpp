@@ -55,6 +55,28 @@ TEST(HexText, StrictParsingAndDumps)
     QString bad;
     EXPECT_FALSE(ParseHexText(QStringLiteral("1B 1C 2"), &bad).has_value());
     EXPECT_EQ(bad, QStringLiteral("2"));
-    EXPECT_EQ(FormatHexDump(QByteArray("AB\x01", 3)),
-              QStringLiteral("00000000  41 42 01") + QString(47 - 8, QLatin1Char(' ')) + QStringLiteral("  AB.\n"));
+    EXPECT_EQ(FormatHexDump(QByteArray("AB\x01", 3)), QStringLiteral("00000000  41 42 01") +
+                                                          QString(47 - 8, QLatin1Char(' ')) +
+                                                          QStringLiteral("  AB.\n"));
+}
+
+TEST(ConsoleText, LoadedFilesAndTheLoadMethodBox)
+{
+    EXPECT_EQ(FileLoadMethodNames(QStringLiteral("Method {[0]}")),
+              (QStringList{QStringLiteral("Method 1"), QStringLiteral("Method 2:UTF-8")}));
+
+    const QByteArray file = QByteArrayLiteral("A\xC3\xA9\r\nB\r\n");
+    EXPECT_EQ(LoadedPageText(file, true, false), QStringLiteral("41 C3 A9 0D 0A 42 0D 0A "));
+    EXPECT_EQ(LoadedPageText(file, false, true), QStringLiteral("A\u00E9\nB\n"));
+}
+
+TEST(ConsoleText, HexPairsBecomeCharacters)
+{
+    const QString sample =
+        QStringLiteral("21 20 55 54 49 4C 49 54 49 45 53 0D 0A 52 2D 52 45 53 54 5F 42 54 0D 0A "
+                       "50 52 49 4E 54 0D 0A");
+    EXPECT_EQ(HexPairsToText(sample), QStringLiteral("! UTILITIES\r\nR-REST_BT\r\nPRINT\r\n"));
+    EXPECT_EQ(HexPairsToText(QStringLiteral(" 4 1\t42 4")), QStringLiteral("AB"))
+        << "blanks anywhere, a lone digit left";
+    EXPECT_FALSE(HexPairsToText(QStringLiteral("41 G2")).has_value());
 }

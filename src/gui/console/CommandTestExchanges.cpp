@@ -1,0 +1,150 @@
+// The console page's exchanges: send once (and read), read only and the cycle run,
+// each on the printer thread; results come back as queued calls.
+#include "console/CommandTestPage.h"
+
+#include "app/AppDialogs.h"
+#include "app/PrinterJobs.h"
+#include "console/ConsoleText.h"
+#include "console/HexText.h"
+#include "lang/LangFile.h"
+#include "protocol/CommandLayer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+std::optional<QByteArray> CommandTestPage::bytesOfPage(int page)
+{
+    const QString text = RE[page]->toPlainText();
+    if (!pageIsHex(page))
+        return TextPageBytes(text, cmbFileLoadMethod->currentIndex() == FileLoadMethodUtf8);
+    auto bytes = CreateSendByteArray(text);
+    if (!bytes)
+        showError(QString::fromLatin1(ConsoleCommandError));
+    return bytes;
+}
+
+void CommandTestPage::btnSendClick()
+{
+    if (m_cycle) {
+        stopCycle();
+        return;
+    }
+    txtSleepTimeExit();
+    const int page = tabCommandPages->currentIndex();
+    if (RE[page]->toPlainText().isEmpty())
+        return;
+    // The whole page is checked before the port is opened: a malformed page sends
+    // nothing and leaves the port as it was.
+    const auto bytes = bytesOfPage(page);
+    if (!bytes || bytes->isEmpty())
+        return;
+    const ConsoleSend send{*bytes, chkSendAndRead->isChecked(), txtReadLen->text().toInt()};
+    if (chkRecycle->isChecked())
+        startCycle(send);
+    else
+        sendOnce(send);
+}
+
+void CommandTestPage::sendOnce(const ConsoleSend &send)
+{
+    auto reply = std::make_shared<ConsoleReply>();
+    m_jobs.Run([reply, send] { *reply = ConsoleSender(Cmd()).SendOnce(send); }, this,
+               [this, reply, send] {
+                   if (reply->portOpened) {
+                       showSendTip();
+                       if (send.sendAndRead && reply->received.isEmpty())
+                           showError(Cmd().Texts.ErrReadData);
+                       else
+                           appendReceived(reply->received);
+                   }
+                   emit exchangeEnded();
+               });
+}
+
+void CommandTestPage::btnReadDataClick()
+{
+    txtSleepTimeExit();
+    const int length = txtReadLen->text().toInt();
+    auto reply = std::make_shared<ConsoleReply>();
+    m_jobs.Run([reply, length] { *reply = ConsoleSender(Cmd()).ReadOnly(length); }, this,
+               [this, reply] {
+                   appendReceived(reply->received);
+                   emit exchangeEnded();
+               });
+}
+
+void CommandTestPage::startCycle(const ConsoleSend &send)
+{
+    auto cycle = std::make_shared<ConsoleCycle>();
+    cycle->SetReconnect(chkReconnectAfterDct->isChecked());
+    // The page outlives the printer thread (the window stops the thread before it
+    // frees its pages), so the ticks may be handed to it from there.
+    CommandTestPage *page = this;
+    const bool started = m_jobs.Run(
+        [cycle, send, page] {
+            ConsoleSender sender(Cmd());
+            cycle->Run(sender, send, [page](const ConsoleReply &reply, int count) {
+                QMetaObject::invokeMethod(
+                    page, [page, reply, count] { page->cycleTick(reply, count); }, Qt::QueuedConnection);
+            });
+        },
+        this, [this, cycle] { cycleEnded(cycle); });
+    if (!started)
+        return;
+    m_cycle = cycle;
+    m_stopping = false;
+    timSend.start(txtSleepTime->text().toInt());
+    updateButtons();
+}
+
+void CommandTestPage::stopCycle()
+{
+    timSend.stop();
+    if (m_cycle)
+        m_cycle->RequestStop();
+    m_stopping = true;
+    updateButtons();
+}
+
+void CommandTestPage::cycleEnded(const std::shared_ptr<ConsoleCycle> &cycle)
+{
+    if (cycle != m_cycle)
+        return;
+    timSend.stop();
+    m_cycle.reset();
+    m_stopping = false;
+    updateButtons();
+    emit exchangeEnded();
+}
+
+void CommandTestPage::cycleTick(const ConsoleReply &reply, int count)
+{
+    // A tick that ends after the stop was asked still counts what it sent.
+    lblRecycleTimes->setText(QString::number(count) +
+                             LangText(QStringLiteral("FormCommandTest_lblRecycleTimes")));
+    appendReceived(reply.received);
+    emit cycleTicked(count);
+}
+
+void CommandTestPage::appendReceived(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    for (auto [edit, text] :
+         {std::pair{txtReadData, HexReplyText(bytes)}, std::pair{txtReadText, PrintableText(bytes)}}) {
+        edit->moveCursor(QTextCursor::End);
+        edit->insertPlainText(text);
+        edit->moveCursor(QTextCursor::End);
+    }
+}
+
+void CommandTestPage::showSendTip()
+{
+    lblSendTip->show();
+    timHintTip.start();
+}
