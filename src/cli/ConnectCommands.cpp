@@ -12,7 +12,8 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/TDevPrt.h"
 
-namespace {
+namespace
+{
 
 /// The device object of the window program, over the command layer's printer object.
 void prepareDevice(TDevPrt &device, CliContext &ctx)
@@ -64,8 +65,9 @@ int runConnect(CliContext &ctx, const QStringList &args)
 const QList<CliCommand> &ConnectCommands()
 {
     static const QList<CliCommand> commands = {
-        {"connect", "connect                     open the port, read resolution and firmware version, write the "
-                    "connect records (needs --model)",
+        {"connect",
+         "connect                     open the port, read resolution and firmware version, write the "
+         "connect records (needs --model)",
          runConnect},
     };
     return commands;

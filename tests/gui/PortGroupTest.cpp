@@ -20,7 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 QString S(const char *text)
 {
@@ -60,7 +61,8 @@ TEST_F(PortGroupTest, AUsbOnlyModelOffersOnlyUsbWithThePortButtonDisabled)
     EXPECT_FALSE(panel->btnPortSet->isEnabled());
     EXPECT_EQ(panel->btnPortSet->text(), LangText(S("Lang_AutoUSB")));
     EXPECT_EQ(Cmd().CurrentPortSetting, S("USB"));
-    EXPECT_FALSE(connection->UsbDeviceLabel()->text().isEmpty()) << "names the USB printer node or its absence";
+    EXPECT_FALSE(connection->UsbDeviceLabel()->text().isEmpty())
+        << "names the USB printer node or its absence";
 }
 
 TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
@@ -70,7 +72,8 @@ TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
     PrinterPanel *panel = window->Printer();
     panel->cbbPortType->setCurrentText(S("ETH"));
     EXPECT_TRUE(panel->btnPortSet->isEnabled());
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,192.168.0.33")) << "the network default until a dialog is confirmed";
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,192.168.0.33"))
+        << "the network default until a dialog is confirmed";
 
     TfrmNetSet *dialog = connection->NetSet();
     bool shownModal = false;

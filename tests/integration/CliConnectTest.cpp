@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace ConnectRecordKey;
 
@@ -54,20 +55,22 @@ TEST_F(CliConnect, ReadsResolutionAndVersionAndRecordsTheConnection)
         ASSERT_NE(house, nullptr);
         const bool tcp = QLatin1String(c.link) == QLatin1String("tcp");
         SimProcess sim;
-        const QStringList endpoint = tcp ? QStringList{S("--listen"), S("127.0.0.1:0")} : QStringList{S("--pty")};
+        const QStringList endpoint =
+            tcp ? QStringList{S("--listen"), S("127.0.0.1:0")} : QStringList{S("--pty")};
         ASSERT_TRUE(sim.start(endpoint + QStringList{S("--model"), S(c.model), S("--quiet")}));
         const QString port = tcp ? sim.netSetting() : S(c.port);
-        const QStringList env = tcp ? QStringList{} : QStringList{S(c.link) + QLatin1Char('=') + sim.ptyPath()};
+        const QStringList env =
+            tcp ? QStringList{} : QStringList{S(c.link) + QLatin1Char('=') + sim.ptyPath()};
         // What the printer itself says its firmware is, asked the way the connection asks.
-        const CliResult asked = RunCli({S("--port"), port, S("getval"),
-                                        house->generation == 1 ? S("printer_version") : S("version")},
-                                       env);
+        const CliResult asked = RunCli(
+            {S("--port"), port, S("getval"), house->generation == 1 ? S("printer_version") : S("version")},
+            env);
         ASSERT_EQ(asked.exitCode, 0) << qPrintable(asked.err);
 
         const CliResult r = connect(port, S(c.model), env);
         EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
-        EXPECT_EQ(r.out, S("resolution\t") + QString::number(house->dpi) + S("\nversion\t") + asked.out.trimmed() +
-                             QLatin1Char('\n'));
+        EXPECT_EQ(r.out, S("resolution\t") + QString::number(house->dpi) + S("\nversion\t") +
+                             asked.out.trimmed() + QLatin1Char('\n'));
         EXPECT_EQ(record(OpenPortSection, OpenPortRes), Succ);
         EXPECT_EQ(record(OpenPortSection, OpenPortPrtPort), port);
         EXPECT_TRUE(record(OpenPortSection, OpenPortAfterInfo).startsWith(S("Dt:")));
@@ -97,8 +100,8 @@ TEST_F(CliConnect, APortThatDoesNotOpenLeavesOnlyTheFailedRecord)
         EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
         IniStore records(programDir.filePath(S("PrtInfo.ini")));
         EXPECT_EQ(records.sections(), QStringList{OpenPortSection});
-        EXPECT_EQ(records.keys(OpenPortSection),
-                  (QStringList{OpenPortBeforeInfo, OpenPortPrtPort, OpenPortRes, OpenPortAfterInfo, OpenPortTime}));
+        EXPECT_EQ(records.keys(OpenPortSection), (QStringList{OpenPortBeforeInfo, OpenPortPrtPort,
+                                                              OpenPortRes, OpenPortAfterInfo, OpenPortTime}));
         EXPECT_EQ(records.readText(OpenPortSection, OpenPortRes), Failed);
         EXPECT_EQ(records.readText(OpenPortSection, OpenPortPrtPort), c.port);
     }

@@ -7,7 +7,8 @@
 #include "protocol/Vocabulary.h"
 #include "status/StatusReader.h"
 
-namespace {
+namespace
+{
 
 constexpr quint16 ResolutionKeyNo = 253;
 

@@ -24,9 +24,9 @@ struct ConnectRequest {
 };
 
 struct ConnectOutcome {
-    bool ran = false;    // false when the printer object was never created
+    bool ran = false; // false when the printer object was never created
     bool opened = false;
-    QString resolution;  // PrinterResolution ("203"); empty when it was not read
+    QString resolution; // PrinterResolution ("203"); empty when it was not read
     bool versionRead = false;
     QString version;
 };

@@ -10,7 +10,8 @@
 
 class IniStore;
 
-namespace ConnectRecordKey {
+namespace ConnectRecordKey
+{
 inline const QString OpenPortSection = QStringLiteral("PrtInfo_OpenPort");
 inline const QString OpenPortBeforeInfo = QStringLiteral("OpenPortBeforeInfo");
 inline const QString OpenPortPrtPort = QStringLiteral("OpenPortPrtPort");

@@ -3,7 +3,8 @@
 #include "app/IniStore.h"
 #include "model/SysPmStore.h"
 
-namespace {
+namespace
+{
 
 const QString Section = QString::fromLatin1(SysPmLastPortSection);
 

@@ -7,11 +7,16 @@
 QString PortTypeCaption(int typeId)
 {
     switch (typeId) {
-    case PortTypeUsb: return QStringLiteral("USB");
-    case PortTypeCom: return QStringLiteral("COM");
-    case PortTypeLpt: return QStringLiteral("LPT");
-    case PortTypeEth: return QStringLiteral("ETH");
-    default: return QString();
+    case PortTypeUsb:
+        return QStringLiteral("USB");
+    case PortTypeCom:
+        return QStringLiteral("COM");
+    case PortTypeLpt:
+        return QStringLiteral("LPT");
+    case PortTypeEth:
+        return QStringLiteral("ETH");
+    default:
+        return QString();
     }
 }
 
@@ -33,31 +38,44 @@ int PortTypeOfSetting(const QString &setting)
 QString PortSettingTexts::DefaultOf(int typeId)
 {
     switch (typeId) {
-    case PortTypeUsb: return QStringLiteral("USB");
-    case PortTypeCom: return QStringLiteral("COM,BAUDRATE_9600");
-    case PortTypeLpt: return QStringLiteral("LPT1");
-    case PortTypeEth: return QStringLiteral("NET,192.168.0.33");
-    default: return QString();
+    case PortTypeUsb:
+        return QStringLiteral("USB");
+    case PortTypeCom:
+        return QStringLiteral("COM,BAUDRATE_9600");
+    case PortTypeLpt:
+        return QStringLiteral("LPT1");
+    case PortTypeEth:
+        return QStringLiteral("NET,192.168.0.33");
+    default:
+        return QString();
     }
 }
 
 QString &PortSettingTexts::of(int typeId)
 {
     switch (typeId) {
-    case PortTypeCom: return SerialSetting;
-    case PortTypeLpt: return ParallelSetting;
-    case PortTypeEth: return NetworkSetting;
-    default: return UsbSetting;
+    case PortTypeCom:
+        return SerialSetting;
+    case PortTypeLpt:
+        return ParallelSetting;
+    case PortTypeEth:
+        return NetworkSetting;
+    default:
+        return UsbSetting;
     }
 }
 
 QString PortSettingTexts::of(int typeId) const
 {
     switch (typeId) {
-    case PortTypeCom: return SerialSetting;
-    case PortTypeLpt: return ParallelSetting;
-    case PortTypeEth: return NetworkSetting;
-    default: return UsbSetting;
+    case PortTypeCom:
+        return SerialSetting;
+    case PortTypeLpt:
+        return ParallelSetting;
+    case PortTypeEth:
+        return NetworkSetting;
+    default:
+        return UsbSetting;
     }
 }
 

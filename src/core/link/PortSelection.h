@@ -7,7 +7,13 @@
 #include <QStringList>
 
 /// 1 USB, 2 COM (serial), 3 LPT (parallel), 4 ETH (network).
-enum PortTypeId : int { PortTypeNone = 0, PortTypeUsb = 1, PortTypeCom = 2, PortTypeLpt = 3, PortTypeEth = 4 };
+enum PortTypeId : int {
+    PortTypeNone = 0,
+    PortTypeUsb = 1,
+    PortTypeCom = 2,
+    PortTypeLpt = 3,
+    PortTypeEth = 4
+};
 
 /// The fixed caption of a type in the interface list ("USB", "COM", "LPT", "ETH");
 /// empty outside 1 to 4.

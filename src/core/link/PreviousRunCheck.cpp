@@ -14,13 +14,14 @@ QString PreviousRunQuestion(const QString &firstKey, const std::function<QString
            text(QStringLiteral("Lang_All_00210219_14")) + crlf + text(QStringLiteral("Lang_All_00210219_15"));
 }
 
-bool PreviousRunCheck(const IniStore &records, AppDialogs *dialogs, std::function<QString(const QString &)> text)
+bool PreviousRunCheck(const IniStore &records, AppDialogs *dialogs,
+                      std::function<QString(const QString &)> text)
 {
     if (!text)
         text = [](const QString &key) { return LangText(key); };
     const auto ask = [&](const char *firstKey) {
-        return dialogs &&
-               dialogs->AskTopmost(QStringLiteral("Warn"), PreviousRunQuestion(QLatin1String(firstKey), text));
+        return dialogs && dialogs->AskTopmost(QStringLiteral("Warn"),
+                                              PreviousRunQuestion(QLatin1String(firstKey), text));
     };
     const QString opened = records.readText(OpenPortSection, OpenPortRes);
     // OK ends the check; Cancel goes on to the name record.

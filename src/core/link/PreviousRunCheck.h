@@ -15,7 +15,7 @@ class IniStore;
 QString PreviousRunQuestion(const QString &firstKey, const std::function<QString(const QString &)> &text);
 
 /// Reads "OpenPortRes" and then "Get_PrtName_Res" from the connect records and asks
-/// the OK/Cancel question "Warn" when one says the last attempt did not end well. True when the user chose OK: AutoConnect goes off for this run.
-/// `text` empty: LangText.
+/// the OK/Cancel question "Warn" when one says the last attempt did not end well. True when the user chose
+/// OK: AutoConnect goes off for this run. `text` empty: LangText.
 bool PreviousRunCheck(const IniStore &records, AppDialogs *dialogs,
                       std::function<QString(const QString &)> text = {});

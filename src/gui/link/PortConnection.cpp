@@ -57,12 +57,14 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
     }
 
     // The three dialogs live as long as the window, so each shows its last choices.
-    const QString defaults = GlobalVar() ? GlobalVar()->UserDataFolder + QStringLiteral("SerialPorts.ini") : QString();
+    const QString defaults =
+        GlobalVar() ? GlobalVar()->UserDataFolder + QStringLiteral("SerialPorts.ini") : QString();
     m_rs232 = new TfrmRS232Set(defaults, window);
     m_lpt = new TfrmLPTSet(window);
     m_net = new TfrmNetSet(window);
-    for (PortDialogFrame *dialog : {static_cast<PortDialogFrame *>(m_rs232), static_cast<PortDialogFrame *>(m_lpt),
-                                    static_cast<PortDialogFrame *>(m_net)}) {
+    for (PortDialogFrame *dialog :
+         {static_cast<PortDialogFrame *>(m_rs232), static_cast<PortDialogFrame *>(m_lpt),
+          static_cast<PortDialogFrame *>(m_net)}) {
         dialog->SetConfirmed([this](int typeId, const QString &setting, const QString &model) {
             ConfirmPortSetting(typeId, setting, model, texts(), Cmd(), device(), sysPm());
         });
@@ -157,10 +159,17 @@ void PortConnection::btnPortSetClick()
 {
     PortDialogFrame *dialog = nullptr;
     switch (PortTypeIdOf(m_panel->cbbPortType->currentText())) {
-    case PortTypeCom: dialog = m_rs232; break;
-    case PortTypeLpt: dialog = m_lpt; break;
-    case PortTypeEth: dialog = m_net; break;
-    default: return; // USB has no dialog
+    case PortTypeCom:
+        dialog = m_rs232;
+        break;
+    case PortTypeLpt:
+        dialog = m_lpt;
+        break;
+    case PortTypeEth:
+        dialog = m_net;
+        break;
+    default:
+        return; // USB has no dialog
     }
     dialog->SetModelName(m_model);
     dialog->ShowModal();
@@ -194,7 +203,8 @@ void PortConnection::ModelChanged(const QString &defName, const QString &basName
         }
         // The probe uses the interface in force before the model's own is restored.
         const QString base = m_baseModel;
-        if (!m_jobs.Run([dev, base] { ProbeOnModelChange(Cmd(), *dev, base); }, this, [this] { afterProbe(); }))
+        if (!m_jobs.Run([dev, base] { ProbeOnModelChange(Cmd(), *dev, base); }, this,
+                        [this] { afterProbe(); }))
             afterProbe();
     });
 }

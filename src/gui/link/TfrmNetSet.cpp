@@ -4,10 +4,10 @@
 #include "link/PortSelection.h"
 
 #include <QFormLayout>
-#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 TfrmNetSet::TfrmNetSet(QWidget *parent)
     : PortDialogFrame(QStringLiteral("frmNetSet"), parent), m_numbersOnly(new NumberKeyFilter(this))

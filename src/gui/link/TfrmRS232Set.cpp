@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 
 TfrmRS232Set::TfrmRS232Set(const QString &defaultsStore, QWidget *parent)
@@ -20,7 +20,8 @@ TfrmRS232Set::TfrmRS232Set(const QString &defaultsStore, QWidget *parent)
     cbbDataBits = list("cbbDataBits", SerialDialogModel::DataBits(), &SerialDialogModel::dataBits);
     cbbParity = list("cbbParity", SerialDialogModel::Parities(), &SerialDialogModel::parity);
     cbbStopBits = list("cbbStopBits", SerialDialogModel::StopBits(), &SerialDialogModel::stopBits);
-    cbbFlowControl = list("cbbFlowControl", SerialDialogModel::FlowControls(), &SerialDialogModel::flowControl);
+    cbbFlowControl =
+        list("cbbFlowControl", SerialDialogModel::FlowControls(), &SerialDialogModel::flowControl);
     lblComDevice = new QLabel(this);
     lblComDevice->setObjectName(QStringLiteral("lblComDevice"));
     connect(cbbComNO, &QComboBox::currentIndexChanged, this, &TfrmRS232Set::showSelectedDevice);
@@ -84,9 +85,9 @@ void TfrmRS232Set::showSelectedDevice()
     const int i = cbbComNO->currentIndex();
     const QString path = cbbComNO->itemData(i, Qt::ToolTipRole).toString();
     const bool present = cbbComNO->itemData(i, PresentRole).toBool();
-    lblComDevice->setText(
-        LangText(present ? QStringLiteral("FormCOM_lblDevicePresent") : QStringLiteral("FormCOM_lblDeviceMissing"))
-            .arg(path));
+    lblComDevice->setText(LangText(present ? QStringLiteral("FormCOM_lblDevicePresent")
+                                           : QStringLiteral("FormCOM_lblDeviceMissing"))
+                              .arg(path));
 }
 
 void TfrmRS232Set::ApplyTexts()

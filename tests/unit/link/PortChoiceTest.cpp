@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QString S(const char *text)
 {
@@ -66,8 +67,9 @@ TEST_F(PortMemoryTest, NoValidStoredTypeGivesUsbWhateverWasStored)
         const char *typeId;
         const char *setting;
     };
-    const Case cases[] = {{nullptr, nullptr}, {nullptr, "NET,1.2.3.4,9100"}, {"0", "NET,1.2.3.4,9100"},
-                          {"5", "LPT2"},       {"-1", "LPT2"},              {"four", "COM2,9600"}};
+    const Case cases[] = {
+        {nullptr, nullptr}, {nullptr, "NET,1.2.3.4,9100"}, {"0", "NET,1.2.3.4,9100"}, {"5", "LPT2"},
+        {"-1", "LPT2"},     {"four", "COM2,9600"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typeId ? c.typeId : "none");
         texts = PortSettingTexts();
@@ -100,7 +102,8 @@ TEST_F(PortMemoryTest, AValidStoredTypeRestoresItsSettingOrTheDefault)
     EXPECT_TRUE(change.portSetEnabled);
     EXPECT_EQ(change.portSetCaptionKey, S("btnPortSet"));
     EXPECT_EQ(stored("VX-D200V", "_LastPrt"), S("VX-D200V"));
-    EXPECT_EQ(stored("VX-D200V", "_LastPrtPort"), S("NET,10.0.20.222,9100")) << "left for the dialog to write";
+    EXPECT_EQ(stored("VX-D200V", "_LastPrtPort"), S("NET,10.0.20.222,9100"))
+        << "left for the dialog to write";
 
     store("VX-D420K", "2", "");
     change = restore("VX-D420K");
@@ -139,7 +142,8 @@ TEST(PreviousRun, AskedOnlyWhenTheLastAttemptDidNotEndWell)
         bool off;
     };
     const Case cases[] = {
-        {nullptr, nullptr, true, nullptr, false}, {"Succ", "Succ", true, nullptr, false},
+        {nullptr, nullptr, true, nullptr, false},
+        {"Succ", "Succ", true, nullptr, false},
         {"UnKnown", "Succ", true, "Lang_All_00210219_13", true},
         {"Failed", "Succ", false, "Lang_All_00210219_13", false},
         {"Succ", "UnKnown", true, "Lang_All_00210219_11", true},
