@@ -38,8 +38,8 @@ PortConnection *InstallPortConnection(TfrmSetTool *window, const QString &attach
 }
 
 PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwork)
-    : QObject(window), m_window(window), m_panel(window->Printer()), m_jobs(window->Jobs()),
-      m_attachedNetwork(attachedNetwork)
+    : QObject(window), m_window(window), m_boxes(window->Dialogs()), m_panel(window->Printer()),
+      m_jobs(window->Jobs()), m_attachedNetwork(attachedNetwork)
 {
     setObjectName(QStringLiteral("PortConnection"));
     if (!m_attachedNetwork.isEmpty())
@@ -48,7 +48,7 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
         // The device object shares the printer object the window created.
         dev->Handle = Cmd().Handle;
         dev->ObjectCreated = Cmd().Handle != nullptr;
-        dev->Messages = window->Dialogs();
+        dev->Messages = m_boxes;
         if (GlobalVar() && GlobalVar()->DebugMode())
             dev->DebugLog = [](const QString &line) {
                 if (GlobalVar())
@@ -86,6 +86,14 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
             QMetaObject::invokeMethod(this, &PortConnection::runPending, Qt::QueuedConnection);
     });
     addMenuItems();
+}
+
+// The device object outlives the window; it must not keep the window's boxes.
+PortConnection::~PortConnection()
+{
+    TDevPrt *dev = device();
+    if (dev && dev->Messages == m_boxes)
+        dev->Messages = nullptr;
 }
 
 PortSettingTexts &PortConnection::texts()

@@ -22,6 +22,7 @@ class TfrmLPTSet;
 class TfrmNetSet;
 class TfrmRS232Set;
 class TfrmSetTool;
+class UserMessages;
 
 class PortConnection : public QObject
 {
@@ -30,6 +31,7 @@ public:
     /// Binds the window's port group; `attachedNetwork` is the printer named on the
     /// command line (--virtual-printer), empty when none.
     PortConnection(TfrmSetTool *window, const QString &attachedNetwork);
+    ~PortConnection() override;
 
     /// On at start; the previous-run check may turn it off for the rest of the run.
     bool AutoConnect = true;
@@ -74,6 +76,7 @@ private:
     QStringList portItems() const;
 
     TfrmSetTool *m_window;
+    UserMessages *m_boxes; // the window's boxes, kept for the end when the window is gone
     PrinterPanel *m_panel;
     PrinterJobs &m_jobs;
     QString m_attachedNetwork;
