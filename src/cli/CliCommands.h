@@ -12,3 +12,4 @@ const QList<CliCommand> &StatusCommands();
 const QList<CliCommand> &ValueCommands();
 const QList<CliCommand> &ParamCommands();
 const QList<CliCommand> &WriteParamCommands();
+const QList<CliCommand> &ConnectCommands();

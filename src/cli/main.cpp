@@ -17,7 +17,7 @@ namespace {
 QList<CliCommand> allCommands()
 {
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
-           ParamCommands() + WriteParamCommands();
+           ParamCommands() + WriteParamCommands() + ConnectCommands();
 }
 
 void printUsage(QTextStream &stream)

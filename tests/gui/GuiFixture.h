@@ -6,6 +6,7 @@
 #include "TempProgramFolder.h"
 
 #include "app/GuiDialogs.h"
+#include "link/PortConnection.h"
 #include "ui/TfrmSetTool.h"
 
 #include "app/AppContext.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,12 @@ protected:
         context->Start();
         window = std::make_unique<TfrmSetTool>(context->Args(), &dialogs);
         events << QStringLiteral("+TfrmSetTool");
+        // Tests of other frames drive the printer themselves: no automatic connection
+        // unless asked for, and the first model change has settled before they begin.
+        connection = window->findChild<PortConnection *>();
+        ASSERT_NE(connection, nullptr);
+        connection->AutoConnect = autoConnect;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
     }
 
     TempProgramFolder folder;
@@ -76,6 +84,8 @@ protected:
     QStringList shown;
     QStringList events;
     int answer = 1;
+    bool autoConnect = false;
+    PortConnection *connection = nullptr;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<TfrmSetTool> window;
 };

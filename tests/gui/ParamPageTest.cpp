@@ -30,7 +30,6 @@ protected:
         sim = std::make_unique<vexel::sim::SimServer>(config);
         ASSERT_TRUE(sim->start());
         start();
-        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         QComboBox *models = window->Printer()->ComboBox5;
         const int index = models->findText(S(model));
         QStringList names;
@@ -38,6 +37,9 @@ protected:
             names << models->itemText(i);
         ASSERT_GE(index, 0) << model << " in " << qPrintable(names.join(S(",")));
         models->setCurrentIndex(index);
+        // The model change restores the model's own interface (USB, as none is stored).
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         page = window->findChild<ParamPageWidget *>();
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->CurrentModel(), S(model));

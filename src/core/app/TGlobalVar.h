@@ -6,6 +6,7 @@
 #include "app/DebugLog.h"
 #include "app/DebugMode.h"
 #include "app/ProgramOptions.h"
+#include "link/PortSelection.h"
 #include "model/OemClass.h"
 
 #include <QString>
@@ -67,7 +68,8 @@ public:
     QString MsgTitleWarn;
     int QuestionHeight = 390;
     int QuestionWidth = 396;
-    QString UsbSetting = QStringLiteral("USB");
+    /// UsbSetting, SerialSetting, ParallelSetting and NetworkSetting.
+    PortSettingTexts PortTexts;
     QString UnitWord = QStringLiteral("mm");
     bool MainWindowReady = false;
 

@@ -27,27 +27,34 @@ bool NaturalLess(const QString &a, const QString &b)
     return split(a) < split(b);
 }
 
-/// The n-th serial port the system lists (1-based), sorted by name; empty when fewer.
-QString ListedSerialPort(int comNumber)
+} // namespace
+
+QStringList ListedSerialPorts()
 {
     QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
     std::sort(ports.begin(), ports.end(), [](const QSerialPortInfo &a, const QSerialPortInfo &b) {
         return NaturalLess(a.portName(), b.portName());
     });
-    return comNumber <= ports.size() ? ports.at(comNumber - 1).systemLocation() : QString();
+    QStringList paths;
+    for (const QSerialPortInfo &port : ports)
+        paths.append(port.systemLocation());
+    return paths;
 }
 
-} // namespace
-
-QString ResolveComDevice(int comNumber, const TransportConfig &config)
+QString ResolveComDevice(int comNumber, const TransportConfig &config, const QStringList &listedPorts)
 {
     const QString configured = config.comDevices.value(comNumber);
     if (!configured.isEmpty())
         return configured;
-    const QString listed = ListedSerialPort(comNumber);
+    const QString listed = listedPorts.value(comNumber - 1);
     if (!listed.isEmpty())
         return listed;
     return QStringLiteral("/dev/ttyS%1").arg(comNumber - 1);
+}
+
+QString ResolveComDevice(int comNumber, const TransportConfig &config)
+{
+    return ResolveComDevice(comNumber, config, ListedSerialPorts());
 }
 
 SerialBackend::SerialBackend(const SerialPortSetting &setting, const TransportConfig &config)

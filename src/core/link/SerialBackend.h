@@ -21,6 +21,10 @@ private:
 
 /// The device path behind COMn.
 QString ResolveComDevice(int comNumber, const TransportConfig &config);
+/// The same with the system's serial ports listed once by the caller.
+QString ResolveComDevice(int comNumber, const TransportConfig &config, const QStringList &listedPorts);
+/// The serial ports the system lists, as device paths in natural name order.
+QStringList ListedSerialPorts();
 
 /// Factory for the backend table: null when the text is malformed or the baud rate is
 /// one the serial driver does not offer.

@@ -117,3 +117,15 @@ int PrinterDestroy(TransportHandle *handle)
     *handle = nullptr;
     return TransportOk;
 }
+
+QString OpenPortSetting(TransportHandle handle)
+{
+    return handle && handle->backend ? handle->setting : QString();
+}
+
+void CloseIfOpenedOtherwise(TransportHandle handle, const QString &setting)
+{
+    const QString open = OpenPortSetting(handle);
+    if (!open.isEmpty() && open != setting)
+        CloseBackend(*handle);
+}

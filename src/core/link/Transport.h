@@ -46,3 +46,10 @@ int ReadDataEOF(TransportHandle handle, char *buffer, int zero1, int capacity, q
                 quint8 zero3, int *count);
 /// Frees the printer object; `*handle` becomes null.
 int PrinterDestroy(TransportHandle *handle);
+
+/// Beyond the seven calls: the setting the handle's port was opened with, empty while
+/// it is closed (or without a handle).
+QString OpenPortSetting(TransportHandle handle);
+/// Closes a port left open under another setting than `setting`, so that the next
+/// PortOpen connects as asked instead of answering PortAlreadyOpen for the old link.
+void CloseIfOpenedOtherwise(TransportHandle handle, const QString &setting);

@@ -45,6 +45,7 @@ int TDevPrt::openResult()
 {
     if (!Handle)
         return NoHandleCode;
+    CloseIfOpenedOtherwise(Handle, PortSetting);
     return PortOpen(Handle, PortSetting);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Opens the command layer's port for one action and closes it when the action
-// ends, on every path out of it.
+// Opens the command layer's (or the device object's) port for one action and closes
+// it when the action ends, on every path out of it.
 
 #include "protocol/CommandLayer.h"
+#include "protocol/TDevPrt.h"
 
 class PortGuard
 {
@@ -21,5 +22,26 @@ public:
 
 private:
     CommandLayer &m_cmd;
+    bool m_open;
+};
+
+/// The same through the device object: opened without a box (the caller reports),
+/// closed with the close-failure box.
+class DevicePortGuard
+{
+public:
+    explicit DevicePortGuard(TDevPrt &device) : m_device(device), m_open(device.OpenDevice(false)) {}
+    ~DevicePortGuard()
+    {
+        if (m_open)
+            m_device.CloseDevice(true);
+    }
+    DevicePortGuard(const DevicePortGuard &) = delete;
+    DevicePortGuard &operator=(const DevicePortGuard &) = delete;
+
+    bool isOpen() const { return m_open; }
+
+private:
+    TDevPrt &m_device;
     bool m_open;
 };

@@ -29,6 +29,9 @@ bool CommandLayer::EnsurePortOpenQuiet(bool show, QString *errorText)
 {
     if (PortIsOpen)
         return true;
+    // A confirmed port dialog clears PortIsOpen without closing: the old link must not
+    // stay in use under the new setting.
+    CloseIfOpenedOtherwise(Handle, CurrentPortSetting);
     LastTransportResult = PortOpen(Handle, CurrentPortSetting);
     if (LastTransportResult == TransportOk) {
         PortIsOpen = true;

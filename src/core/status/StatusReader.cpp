@@ -64,23 +64,30 @@ QString ShownDistance(const QString &reply, int protocolGeneration, bool unitIsM
     return QString::number(value, 'f', 2);
 }
 
-void ReadPrinterInfo(CommandLayer &cmd, const PrinterTraits &printer, PrinterInfo &info)
+bool ReadPrinterVersion(CommandLayer &cmd, const PrinterTraits &printer, QString &version)
 {
-    const int generation = cmd.ProtocolGeneration;
     int count = 0;
     QString reply;
     if (printer.inKeyParams()) {
         reply = cmd.GetValueTwoChunks(Key::version, count);
-    } else if (generation == 1) {
+    } else if (cmd.ProtocolGeneration == 1) {
         reply = cmd.GetValue(Key::printer_version, count);
         if (nothing(reply, count))
             reply = cmd.GetValue(Key::version, count);
     } else {
         reply = cmd.GetValue(Key::version, count);
     }
-    if (nothing(reply, count))
+    version = CommandLayer::WithoutLineEnd(reply);
+    return !nothing(reply, count);
+}
+
+void ReadPrinterInfo(CommandLayer &cmd, const PrinterTraits &printer, PrinterInfo &info)
+{
+    const int generation = cmd.ProtocolGeneration;
+    int count = 0;
+    QString reply;
+    if (!ReadPrinterVersion(cmd, printer, info.version))
         return;
-    info.version = CommandLayer::WithoutLineEnd(reply);
 
     if (!printer.usesKeyParams(generation)) {
         reply = readText(cmd, printer, Key::serial_no, count);

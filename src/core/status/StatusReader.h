@@ -35,6 +35,11 @@ struct PrinterInfo {
 /// use (inches are first converted to whole millimetres), text printers 1/100 inch.
 QString ShownDistance(const QString &reply, int protocolGeneration, bool unitIsMm);
 
+/// The firmware version on an open port with a known generation: "version" (two
+/// chunks for the key-parameter models), or on a key-number printer "printer_version"
+/// and, when that brings nothing, "version". False when nothing came back.
+bool ReadPrinterVersion(CommandLayer &cmd, const PrinterTraits &printer, QString &version);
+
 /// The information button: opens the port, probes the frame family, reads, closes.
 PrinterInfo ReadPrinterInformation(CommandLayer &cmd, const PrinterTraits &printer);
 /// The reading itself, on an open port with a known generation; an empty answer

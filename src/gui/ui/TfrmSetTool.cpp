@@ -4,6 +4,7 @@
 #include "PrinterPanel.h"
 
 #include "../app/GuiDialogs.h"
+#include "../link/PortConnection.h"
 
 #include "app/AppContext.h"
 #include "app/CommandSupportLibrary.h"
@@ -118,22 +119,19 @@ void TfrmSetTool::FormCreate()
                                     LangText(QStringLiteral("_Err_CreatePrinter")) + QLatin1Char(':') +
                                         QString::number(created));
     }
-    if (!m_args.virtualPrinter.isEmpty()) {
-        // The connection frame takes this over; until then it is the network setting in use.
-        m_printer->cbbPortType->setCurrentIndex(3);
-        Cmd().CurrentPortSetting = m_args.virtualPrinter;
-    }
     connectPrinterPanel();
     AttachStatusFrames(this);
     InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
+    // A virtual printer named on the command line is the network printer of this run.
+    InstallPortConnection(this, m_args.virtualPrinter);
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
     Cmd().PortIsOpen = false;
     if (GlobalVar()) {
         GlobalVar()->MainWindowReady = true;
-        GlobalVar()->UsbSetting = QStringLiteral("USB");
+        GlobalVar()->PortTexts.UsbSetting = QStringLiteral("USB");
         GlobalVar()->UnitWord = QStringLiteral("mm");
     }
     const QString icon = ProgramFolder() + QStringLiteral("icon/icon16.ico");
@@ -239,15 +237,6 @@ void TfrmSetTool::buildSystemPage()
 
 void TfrmSetTool::connectPrinterPanel()
 {
-    connect(m_printer->cbbPortType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        static const QStringList defaults = {QStringLiteral("USB"), QStringLiteral("COM,BAUDRATE_9600"),
-                                             QStringLiteral("LPT1"), QStringLiteral("NET,192.168.0.33")};
-        QString setting = defaults.value(index);
-        if (index == 3 && !m_args.virtualPrinter.isEmpty())
-            setting = m_args.virtualPrinter;
-        Cmd().CurrentPortSetting = setting;
-        m_printer->UpdatePortButton();
-    });
     connect(m_printer->ComboBox5, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_applyingTexts) // the texts' last step runs the change once, as if the user chose
             ComboBox5Change();

@@ -56,6 +56,8 @@ public:
     /// The program's one printer thread: every page runs its exchanges there.
     PrinterJobs &Jobs() { return m_jobs; }
     GuiDialogs *Dialogs() const { return m_dialogs; }
+    /// The waiting panel pnlWaiting ("Lang_Word_WaitReadPrtBasicInfo"), centred over the pages.
+    void showWaitingPanel(bool show);
     const CurrentModelNames &ModelNames() const { return m_modelNames; }
 
     /// The storage query of the Files, Fonts and firmware pages (runs on the printer
@@ -87,7 +89,6 @@ private:
     void buildSystemPage();
     void connectPrinterPanel();
     void placePage(QWidget *page);
-    void showWaitingPanel(bool show);
     void runWithPort(const std::function<void()> &afterClose);
     void applyBrand();
     void applyFactoryMode();

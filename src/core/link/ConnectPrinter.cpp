@@ -1,0 +1,69 @@
+#include "link/ConnectPrinter.h"
+
+#include "link/ConnectRecords.h"
+#include "protocol/CommandLayer.h"
+#include "protocol/PortGuard.h"
+#include "protocol/TDevPrt.h"
+#include "protocol/Vocabulary.h"
+#include "status/StatusReader.h"
+
+namespace
+{
+
+constexpr quint16 ResolutionKeyNo = 253;
+
+/// Key number 253 on a key-number printer, else the text key "dpi".
+QString readResolution(CommandLayer &cmd, const PrinterTraits &printer)
+{
+    cmd.DrainInput();
+    if (cmd.ProtocolGeneration == 1) {
+        bool ok = false;
+        int value = 0;
+        const int count = cmd.GetKeyWordProbe(KindWord, ok, false, ResolutionKeyNo, value);
+        return count >= 2 ? QString::number(value) : QString();
+    }
+    int count = 0;
+    const QString reply =
+        printer.inKeyParams() ? cmd.GetValueTwoChunks(Key::dpi, count) : cmd.GetValue(Key::dpi, count);
+    return CommandLayer::WithoutLineEnd(reply).trimmed();
+}
+
+} // namespace
+
+int ProbeOnModelChange(CommandLayer &cmd, TDevPrt &device, const QString &baseModel)
+{
+    if (!device.OpenDevice(false)) {
+        cmd.ProtocolGeneration = 0;
+        return 0;
+    }
+    cmd.ProtocolGeneration = cmd.ProbeProtocol(baseModel);
+    device.CloseDevice(false);
+    return cmd.ProtocolGeneration;
+}
+
+ConnectOutcome ConnectPrinter(CommandLayer &cmd, TDevPrt &device, ConnectRecords &records,
+                              const ConnectRequest &request)
+{
+    ConnectOutcome outcome;
+    if (!device.ObjectCreated)
+        return outcome;
+    outcome.ran = true;
+    records.BeforeOpen(device.PortSetting);
+    const DevicePortGuard port(device);
+    records.AfterOpen(port.isOpen());
+    if (!port.isOpen())
+        return outcome; // the user meets the open error on the first command
+    outcome.opened = true;
+    records.NameTaken();
+    records.Printer(request.shownModel);
+
+    outcome.resolution = readResolution(cmd, request.printer);
+    if (outcome.resolution.isEmpty())
+        return outcome;
+    if (device.DebugLog)
+        device.DebugLog(QStringLiteral("DPI(203dpi,300dpi):") + outcome.resolution);
+    records.Resolution(outcome.resolution);
+
+    outcome.versionRead = ReadPrinterVersion(cmd, request.printer, outcome.version);
+    return outcome;
+}

@@ -1,0 +1,315 @@
+#include "link/PortConnection.h"
+
+#include "link/TfrmLPTSet.h"
+#include "link/TfrmNetSet.h"
+#include "link/TfrmRS232Set.h"
+#include "params/MoreMenu.h"
+#include "ui/PagePanel.h"
+#include "ui/PrinterPanel.h"
+#include "ui/TfrmSetTool.h"
+
+#include "app/AppContext.h"
+#include "app/GuiDialogs.h"
+#include "app/PrinterJobs.h"
+#include "app/TGlobalVar.h"
+#include "lang/LangFile.h"
+#include "link/ConnectRecords.h"
+#include "link/PortChoice.h"
+#include "link/PortDevices.h"
+#include "link/PreviousRunCheck.h"
+#include "model/TKovuVar.h"
+#include "protocol/CommandLayer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <memory>
+
+PortConnection *InstallPortConnection(TfrmSetTool *window, const QString &attachedNetwork)
+{
+    return new PortConnection(window, attachedNetwork);
+}
+
+PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwork)
+    : QObject(window), m_window(window), m_boxes(window->Dialogs()), m_panel(window->Printer()),
+      m_jobs(window->Jobs()), m_attachedNetwork(attachedNetwork)
+{
+    setObjectName(QStringLiteral("PortConnection"));
+    if (!m_attachedNetwork.isEmpty())
+        texts().NetworkSetting = m_attachedNetwork;
+    if (TDevPrt *dev = device()) {
+        // The device object shares the printer object the window created.
+        dev->Handle = Cmd().Handle;
+        dev->ObjectCreated = Cmd().Handle != nullptr;
+        dev->Messages = m_boxes;
+        if (GlobalVar() && GlobalVar()->DebugMode())
+            dev->DebugLog = [](const QString &line) {
+                if (GlobalVar())
+                    GlobalVar()->Log().WriteLine(line);
+            };
+    }
+
+    // The three dialogs live as long as the window, so each shows its last choices.
+    const QString defaults =
+        GlobalVar() ? GlobalVar()->UserDataFolder + QStringLiteral("SerialPorts.ini") : QString();
+    m_rs232 = new TfrmRS232Set(defaults, window);
+    m_lpt = new TfrmLPTSet(window);
+    m_net = new TfrmNetSet(window);
+    for (PortDialogFrame *dialog :
+         {static_cast<PortDialogFrame *>(m_rs232), static_cast<PortDialogFrame *>(m_lpt),
+          static_cast<PortDialogFrame *>(m_net)}) {
+        dialog->SetConfirmed([this](int typeId, const QString &setting, const QString &model) {
+            ConfirmPortSetting(typeId, setting, model, texts(), Cmd(), device(), sysPm());
+        });
+    }
+
+    m_lblUsbDevice = new QLabel(m_panel->grpPort);
+    m_lblUsbDevice->setObjectName(QStringLiteral("lblUsbDevice"));
+    m_lblUsbDevice->setWordWrap(true);
+    if (auto *grid = qobject_cast<QGridLayout *>(m_panel->grpPort->layout()))
+        grid->addWidget(m_lblUsbDevice, grid->rowCount(), 0, 1, 2);
+
+    connect(m_panel->cbbPortType, &QComboBox::currentIndexChanged, this, &PortConnection::cbbPortTypeChange);
+    connect(m_panel->btnPortSet, &QPushButton::clicked, this, &PortConnection::btnPortSetClick);
+    connect(window, &TfrmSetTool::modelChanged, this, &PortConnection::ModelChanged);
+    connect(window, &TfrmSetTool::startupTimerElapsed, this, &PortConnection::StartupTimerFired);
+    connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
+        // After the job's own end step, which may start the next job itself.
+        if (!busy)
+            QMetaObject::invokeMethod(this, &PortConnection::runPending, Qt::QueuedConnection);
+    });
+    addMenuItems();
+}
+
+// The device object outlives the window; it must not keep the window's boxes.
+PortConnection::~PortConnection()
+{
+    TDevPrt *dev = device();
+    if (dev && dev->Messages == m_boxes)
+        dev->Messages = nullptr;
+}
+
+PortSettingTexts &PortConnection::texts()
+{
+    return GlobalVar() ? GlobalVar()->PortTexts : m_ownTexts;
+}
+
+IniStore *PortConnection::sysPm() const
+{
+    return KovuVar() && KovuVar()->SysPm() ? &KovuVar()->SysPm()->ini() : nullptr;
+}
+
+TDevPrt *PortConnection::device() const
+{
+    return KovuVar() ? &KovuVar()->DevPrt() : nullptr;
+}
+
+QStringList PortConnection::portItems() const
+{
+    QStringList items;
+    for (int i = 0; i < m_panel->cbbPortType->count(); ++i)
+        items.append(m_panel->cbbPortType->itemText(i));
+    return items;
+}
+
+void PortConnection::runWhenIdle(std::function<void()> step)
+{
+    if (m_jobs.Busy())
+        m_pending.append(std::move(step));
+    else
+        step();
+}
+
+void PortConnection::runPending()
+{
+    while (!m_pending.isEmpty() && !m_jobs.Busy())
+        m_pending.takeFirst()();
+}
+
+void PortConnection::cbbPortTypeChange()
+{
+    if (m_rebuilding)
+        return; // the model change restores the interface itself
+    const PortTypeChange change =
+        ChangePortType(portItems(), m_panel->cbbPortType->currentIndex(), m_model, texts(), sysPm());
+    applyTypeChange(change.typeId, change.setting, change.portSetEnabled, change.portSetCaptionKey);
+}
+
+void PortConnection::applyTypeChange(int typeId, const QString &setting, bool portSetEnabled,
+                                     const QString &captionKey)
+{
+    m_panel->btnPortSet->setEnabled(portSetEnabled);
+    m_panel->btnPortSet->setText(LangText(captionKey));
+    ApplyPortSetting(Cmd(), device(), typeId, setting);
+    showUsbDevice(typeId == PortTypeUsb);
+}
+
+// The USB choice names the printer node it will open, or says there is none.
+void PortConnection::showUsbDevice(bool usb)
+{
+    m_lblUsbDevice->setVisible(usb);
+    if (!usb)
+        return;
+    const PortDevice node = UsbPrinterDevice();
+    m_lblUsbDevice->setText(node.present
+                                ? LangText(QStringLiteral("Lang_Port_UsbPrinterFound")).arg(node.path)
+                                : LangText(QStringLiteral("Lang_Port_UsbPrinterNone")));
+}
+
+void PortConnection::btnPortSetClick()
+{
+    PortDialogFrame *dialog = nullptr;
+    switch (PortTypeIdOf(m_panel->cbbPortType->currentText())) {
+    case PortTypeCom:
+        dialog = m_rs232;
+        break;
+    case PortTypeLpt:
+        dialog = m_lpt;
+        break;
+    case PortTypeEth:
+        dialog = m_net;
+        break;
+    default:
+        return; // USB has no dialog
+    }
+    dialog->SetModelName(m_model);
+    dialog->ShowModal();
+}
+
+void PortConnection::restorePort()
+{
+    QComboBox *box = m_panel->cbbPortType;
+    const QStringList items = PortTypesForModel(m_baseModel);
+    m_rebuilding = true;
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(items);
+        const StoredPort stored = sysPm() ? ReadStoredPort(*sysPm(), m_model) : StoredPort{};
+        box->setCurrentIndex(RestorePortItem(items, stored, texts(), m_attachedNetwork));
+    }
+    m_rebuilding = false;
+    cbbPortTypeChange();
+}
+
+void PortConnection::ModelChanged(const QString &defName, const QString &basName)
+{
+    m_model = defName;
+    m_baseModel = basName;
+    runWhenIdle([this] {
+        TDevPrt *dev = device();
+        if (!dev) {
+            afterProbe();
+            return;
+        }
+        // The probe uses the interface in force before the model's own is restored.
+        const QString base = m_baseModel;
+        if (!m_jobs.Run([dev, base] { ProbeOnModelChange(Cmd(), *dev, base); }, this,
+                        [this] { afterProbe(); }))
+            afterProbe();
+    });
+}
+
+void PortConnection::afterProbe()
+{
+    restorePort();
+    if (!m_previousRunChecked && KovuVar()) {
+        m_previousRunChecked = true;
+        if (PreviousRunCheck(KovuVar()->PrtInfo().ini(), m_window->Dialogs()))
+            AutoConnect = false;
+    }
+    if (AutoConnect)
+        ConnectPrinter();
+}
+
+void PortConnection::StartupTimerFired()
+{
+    if (AutoConnect)
+        runWhenIdle([this] { ConnectPrinter(); });
+}
+
+void PortConnection::ConnectPrinter()
+{
+    TDevPrt *dev = device();
+    if (!dev || !KovuVar())
+        return;
+    if (m_jobs.Busy()) {
+        runWhenIdle([this] { ConnectPrinter(); });
+        return;
+    }
+    ConnectRequest request;
+    request.shownModel = m_model;
+    const bool debug = GlobalVar() && GlobalVar()->DebugMode();
+    request.printer = TraitsOfModel(m_baseModel, GlobalVar() && GlobalVar()->FactoryMode, debug);
+    IniStore &records = KovuVar()->PrtInfo().ini();
+    auto outcome = std::make_shared<ConnectOutcome>();
+    m_window->showWaitingPanel(true);
+    const bool started = m_jobs.Run(
+        [dev, request, &records, outcome] {
+            ConnectRecords writer(records);
+            *outcome = ::ConnectPrinter(Cmd(), *dev, writer, request);
+        },
+        this,
+        [this, outcome] {
+            m_window->showWaitingPanel(false);
+            showOutcome(*outcome);
+        });
+    if (!started)
+        m_window->showWaitingPanel(false);
+}
+
+void PortConnection::showOutcome(const ConnectOutcome &outcome)
+{
+    const bool connected = outcome.opened && !outcome.resolution.isEmpty();
+    if (connected) {
+        PrinterResolution = outcome.resolution;
+        if (auto *cmbDpi = m_window->findChild<QComboBox *>(QStringLiteral("cmbDpi"))) {
+            cmbDpi->clear();
+            cmbDpi->addItem(outcome.resolution);
+            cmbDpi->setCurrentIndex(0);
+        }
+    }
+    if (outcome.versionRead) {
+        m_panel->edtVersion->setText(outcome.version);
+        if (auto *current = m_window->findChild<QLineEdit *>(QStringLiteral("edtPFwCurrVer")))
+            current->setText(outcome.version);
+    }
+    for (PagePanel *page : m_window->Pages())
+        page->SetConnected(connected);
+    emit connectFinished(connected);
+}
+
+void PortConnection::mitemPortOpenClick()
+{
+    m_jobs.Run(
+        [] {
+            CommandLayer &cmd = Cmd();
+            cmd.LastTransportResult = PortOpen(cmd.Handle, cmd.CurrentPortSetting);
+        },
+        this, {});
+}
+
+void PortConnection::mitemPortCloseClick()
+{
+    m_jobs.Run([] { Cmd().LastTransportResult = PortClose(Cmd().Handle); }, this, {});
+}
+
+void PortConnection::addMenuItems()
+{
+    QMenu *test = MoreTestMenu(m_window);
+    if (!test)
+        return;
+    QAction *open = test->addAction(QStringLiteral("PortOpen"));
+    open->setObjectName(QStringLiteral("mitemPortOpen"));
+    connect(open, &QAction::triggered, this, &PortConnection::mitemPortOpenClick);
+    QAction *close = test->addAction(QStringLiteral("PortClose"));
+    close->setObjectName(QStringLiteral("mitemPortClose"));
+    connect(close, &QAction::triggered, this, &PortConnection::mitemPortCloseClick);
+}

@@ -1,0 +1,173 @@
+// The port group of the main window: the interface list per model, the network
+// dialog, and the automatic connection to a printer named on the command line.
+#include "GuiFixture.h"
+#include "SimProcess.h"
+
+#include "link/TfrmLPTSet.h"
+#include "link/TfrmNetSet.h"
+#include "link/TfrmRS232Set.h"
+#include "ui/PagePanel.h"
+#include "ui/PrinterPanel.h"
+
+#include "app/IniStore.h"
+#include "link/ConnectRecords.h"
+#include "model/HouseModels.h"
+#include "model/ModelNames.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+class PortGroupTest : public GuiFixture
+{
+protected:
+    void chooseModel(const char *model)
+    {
+        window->Printer()->ComboBox5->setCurrentText(S(model));
+        ASSERT_EQ(window->ModelNames().defName, S(model));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    }
+    QStringList portItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < window->Printer()->cbbPortType->count(); ++i)
+            items << window->Printer()->cbbPortType->itemText(i);
+        return items;
+    }
+    QString record(const QString &section, const QString &key) const
+    {
+        return IniStore(folder.program() + S("PrtInfo.ini")).readText(section, key);
+    }
+};
+
+TEST_F(PortGroupTest, AUsbOnlyModelOffersOnlyUsbWithThePortButtonDisabled)
+{
+    start();
+    chooseModel("VX-D200V");
+    EXPECT_EQ(portItems(), (QStringList{S("USB"), S("COM"), S("LPT"), S("ETH")}));
+    chooseModel("VX-M200T");
+    PrinterPanel *panel = window->Printer();
+    EXPECT_EQ(portItems(), QStringList{S("USB")});
+    EXPECT_FALSE(panel->btnPortSet->isEnabled());
+    EXPECT_EQ(panel->btnPortSet->text(), LangText(S("Lang_AutoUSB")));
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("USB"));
+    EXPECT_FALSE(connection->UsbDeviceLabel()->text().isEmpty())
+        << "names the USB printer node or its absence";
+}
+
+TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
+{
+    start();
+    chooseModel("VX-D200V");
+    PrinterPanel *panel = window->Printer();
+    panel->cbbPortType->setCurrentText(S("ETH"));
+    EXPECT_TRUE(panel->btnPortSet->isEnabled());
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,192.168.0.33"))
+        << "the network default until a dialog is confirmed";
+
+    TfrmNetSet *dialog = connection->NetSet();
+    bool shownModal = false;
+    QTimer::singleShot(0, dialog, [dialog, &shownModal] {
+        shownModal = dialog->isVisible() && dialog->isModal();
+        dialog->txtIP4->clear();
+        QTest::keyClicks(dialog->txtIP4, S("2x2.2")); // only digits get in
+        dialog->btnOK->click();
+    });
+    panel->btnPortSet->click();
+    EXPECT_TRUE(shownModal);
+    EXPECT_EQ(dialog->windowTitle(), LangText(S("FormETH_Caption")));
+    EXPECT_EQ(dialog->txtIP4->text(), S("222"));
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,10.0.20.222,9100"));
+    EXPECT_FALSE(Cmd().PortIsOpen);
+
+    // The model keeps it: back from another model, the network setting is restored.
+    chooseModel("VX-D100T");
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("USB"));
+    chooseModel("VX-D200V");
+    EXPECT_EQ(panel->cbbPortType->currentText(), S("ETH"));
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,10.0.20.222,9100"));
+}
+
+TEST_F(PortGroupTest, SerialAndParallelDialogsKeepTheirPortNamesInTheSetting)
+{
+    start();
+    chooseModel("VX-D200V");
+    PrinterPanel *panel = window->Printer();
+    panel->cbbPortType->setCurrentText(S("COM"));
+    TfrmRS232Set *serial = connection->RS232Set();
+    QString deviceText;
+    QTimer::singleShot(0, serial, [serial, &deviceText] {
+        deviceText = serial->cbbComNO->currentText();
+        serial->btnOK->click(); // unchanged
+    });
+    panel->btnPortSet->click();
+    EXPECT_TRUE(deviceText.startsWith(S("COM1 "))) << "the device behind COM1 is shown beside it";
+    EXPECT_EQ(Cmd().CurrentPortSetting, S("COM1,115200,n,8,1,c"));
+
+    panel->cbbPortType->setCurrentText(S("LPT"));
+    TfrmLPTSet *parallel = connection->LPTSet();
+    for (const char *expected : {"LPT3", "LPT1"}) {
+        QString shownFirst;
+        QTimer::singleShot(0, parallel, [parallel, &shownFirst, expected] {
+            shownFirst = parallel->cbbLPT->currentText();
+            parallel->cbbLPT->setCurrentText(S(expected));
+            parallel->btnOK->click();
+        });
+        panel->btnPortSet->click();
+        EXPECT_EQ(shownFirst, S("LPT1")) << "every showing starts on LPT1";
+        EXPECT_EQ(Cmd().CurrentPortSetting, S(expected));
+    }
+}
+
+TEST_F(PortGroupTest, AVirtualPrinterOnTheCommandLineIsConnectedAtStart)
+{
+    const QString model = HousePrinterList().first();
+    const HouseModel *house = FindHouseModel(NamesOfShownModel(model).basName);
+    ASSERT_NE(house, nullptr);
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({S("--listen"), S("127.0.0.1:0"), S("--model"), house->name, S("--quiet")}));
+    autoConnect = true;
+    start({S("-EN"), S("--virtual-printer"), sim.netSetting()});
+    // The first model change has connected by now, without anything typed.
+    EXPECT_EQ(window->Printer()->ComboBox5->currentText(), model);
+    EXPECT_EQ(window->Printer()->cbbPortType->currentText(), S("ETH"));
+    EXPECT_EQ(Cmd().CurrentPortSetting, sim.netSetting());
+    const CliResult version = RunCli({S("--port"), sim.netSetting(), S("getval"), S("version")});
+    ASSERT_EQ(version.exitCode, 0) << qPrintable(version.err);
+    EXPECT_EQ(window->Printer()->edtVersion->text(), version.out.trimmed());
+    EXPECT_FALSE(window->Printer()->edtVersion->text().isEmpty());
+    EXPECT_EQ(connection->PrinterResolution, QString::number(house->dpi));
+    auto *cmbDpi = window->findChild<QComboBox *>(S("cmbDpi"));
+    ASSERT_NE(cmbDpi, nullptr);
+    EXPECT_EQ(cmbDpi->currentText(), QString::number(house->dpi));
+    EXPECT_TRUE(window->Page(S("pnlConfig"))->Connected());
+    EXPECT_FALSE(window->WaitingPanel()->isVisible());
+    EXPECT_EQ(record(ConnectRecordKey::OpenPortSection, ConnectRecordKey::OpenPortRes), S("Succ"));
+    EXPECT_EQ(record(ConnectRecordKey::InfoSection, ConnectRecordKey::Dpi), QString::number(house->dpi));
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QLatin1Char('\n')));
+}
+
+TEST_F(PortGroupTest, APreviousRunStuckOpeningThePortMayTurnTheAutomaticConnectionOff)
+{
+    folder.write(S("PrtInfo.ini"), S("[PrtInfo_OpenPort]\nOpenPortRes=UnKnown\n"));
+    autoConnect = true;
+    answer = 1; // OK: no automatic connection
+    start();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(S("Warn|") + LangText(S("Lang_All_00210219_13"))));
+    EXPECT_FALSE(connection->AutoConnect);
+    EXPECT_EQ(record(ConnectRecordKey::OpenPortSection, ConnectRecordKey::OpenPortRes), S("UnKnown"))
+        << "nothing was tried";
+}
+
+} // namespace
