@@ -34,9 +34,11 @@ protected:
         sim = std::make_unique<vexel::sim::SimServer>(config);
         ASSERT_TRUE(sim->start());
         start();
-        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         QComboBox *models = window->Printer()->ComboBox5;
         models->setCurrentIndex(models->findText(S(model)));
+        // The model change restores the model's own interface (USB, as none is stored).
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         page = window->findChild<ParamPageWidget *>();
         ASSERT_NE(page, nullptr);
     }

@@ -55,6 +55,9 @@ public:
     void SetUpForModel(const PageEnv &environment);
     /// The print-speed choices for the resolution read ("203", "300", "600").
     void SetSpeedChoices(const QString &dpi);
+    /// The resolution the printer reported: shown in cmbDpi, used by the units and
+    /// the speed choices.
+    void AdaptToResolution(const QString &dpi);
     /// The density range from the printer language shown in cmbProtocol.
     void SetDensityRange();
     QString DensityRangeText() const; // Label7: min " to " max

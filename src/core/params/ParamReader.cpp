@@ -126,11 +126,8 @@ bool ParamReader::readDpi()
         return false;
     log(QStringLiteral("DPI(203dpi,300dpi):") + reply);
     m_result.dpi = reply;
-    m_page.units.dpi = reply;
-    ParamRow *dpiRow = m_page.row(QStringLiteral("cmbDpi"));
-    FillComboFromTexts(&dpiRow->combo, {reply});
-    dpiRow->combo.index = 0;
-    m_page.SetSpeedChoices(reply);
+    m_page.AdaptToResolution(reply);
+    const ParamRow *dpiRow = m_page.row(QStringLiteral("cmbDpi"));
     m_result.items.append(ReadItem{dpiRow->tab, dpiRow->control, true});
     return true;
 }

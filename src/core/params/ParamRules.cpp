@@ -79,6 +79,15 @@ QString ParamPage::DensityRangeText() const
     return QString::number(densityMin) + QStringLiteral(" to ") + QString::number(densityMax);
 }
 
+void ParamPage::AdaptToResolution(const QString &dpi)
+{
+    units.dpi = dpi;
+    ParamRow *dpiRow = row(QStringLiteral("cmbDpi"));
+    FillComboFromTexts(&dpiRow->combo, {dpi});
+    dpiRow->combo.index = 0;
+    SetSpeedChoices(dpi);
+}
+
 QString ParamPage::SimplePairingNoteKey() const
 {
     return row(QStringLiteral("cmbBtSimplePairing"))->enabled ? QStringLiteral("Lang_All_00010024_11")

@@ -270,11 +270,7 @@ void PortConnection::showOutcome(const ConnectOutcome &outcome)
     const bool connected = outcome.opened && !outcome.resolution.isEmpty();
     if (connected) {
         PrinterResolution = outcome.resolution;
-        if (auto *cmbDpi = m_window->findChild<QComboBox *>(QStringLiteral("cmbDpi"))) {
-            cmbDpi->clear();
-            cmbDpi->addItem(outcome.resolution);
-            cmbDpi->setCurrentIndex(0);
-        }
+        emit resolutionRead(outcome.resolution);
     }
     if (outcome.versionRead) {
         m_panel->edtVersion->setText(outcome.version);

@@ -58,6 +58,8 @@ public:
 signals:
     /// A connect sequence ended (its outcome is shown by then).
     void connectFinished(bool connected);
+    /// The connected printer's resolution ("203", "300", "600"), for the pages that follow it.
+    void resolutionRead(const QString &dpi);
 
 private:
     void restorePort();

@@ -243,6 +243,13 @@ void ParamPageWidget::ApplyModel(const QString &shownModel)
     refresh();
 }
 
+void ParamPageWidget::AdaptToResolution(const QString &dpi)
+{
+    collect();
+    m_page.AdaptToResolution(dpi);
+    refresh();
+}
+
 void ParamPageWidget::setReading(bool reading)
 {
     btnGet->setEnabled(!reading);

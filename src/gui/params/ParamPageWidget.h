@@ -41,6 +41,8 @@ public:
     /// The model box's change: the model page set-up with the frame family the
     /// connection found (no printer I/O).
     void ApplyModel(const QString &shownModel);
+    /// The connection read the printer's resolution: lengths and speeds follow it.
+    void AdaptToResolution(const QString &dpi);
     /// Pressing btnGet.
     void btnGetClick();
     /// Pressing btnSet: the input check, then the write as a printer job.

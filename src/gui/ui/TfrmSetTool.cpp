@@ -16,6 +16,7 @@
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
 #include "params/ParamPageHook.h"
+#include "params/ParamPageWidget.h"
 #include "protocol/CommandLayer.h"
 
 #include <QCloseEvent>
@@ -121,10 +122,12 @@ void TfrmSetTool::FormCreate()
     }
     connectPrinterPanel();
     AttachStatusFrames(this);
-    InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
+    ParamPageWidget *params =
+        InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
     // A virtual printer named on the command line is the network printer of this run.
-    InstallPortConnection(this, m_args.virtualPrinter);
+    PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
+    connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
