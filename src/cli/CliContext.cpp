@@ -28,5 +28,6 @@ int CliContext::fail(int code, const QString &langKey, const QString &arg)
 int CliContext::failText(int code, const QString &text)
 {
     err << text << Qt::endl;
+    reported = true;
     return code;
 }

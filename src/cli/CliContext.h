@@ -38,6 +38,8 @@ public:
     QTextStream out;
     QTextStream err;
     StderrMessages messages;
+    /// A command said on stderr what went wrong; the usage line would only repeat noise.
+    bool reported = false;
 
     /// Prints a message looked up by key (with %1 filled in) on stderr and returns `code`.
     int fail(int code, const QString &langKey, const QString &arg = QString());

@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     if (const int prepared = prepareCommandLayer(ctx); prepared != ExitOk)
         return prepared;
     const int code = command->run(ctx, ctx.options.args);
-    if (code == ExitUsage && ctx.err.status() == QTextStream::Ok)
+    if (code == ExitUsage && !ctx.reported)
         ctx.err << "usage: vexel-cli [options] " << command->usage << Qt::endl;
     PrinterDestroy(&Cmd().Handle);
     return code;

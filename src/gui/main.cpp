@@ -6,10 +6,12 @@
 #include "app/Screenshot.h"
 #include "app/TfrmConfigChooser.h"
 #include "app/TfrmWaiting.h"
+#include "link/PortConnection.h"
 #include "ui/TfrmSetTool.h"
 
 #include "app/AppContext.h"
 #include "app/DebugLogSink.h"
+#include "app/PrinterJobs.h"
 #include "app/TGlobalVar.h"
 
 #include <QApplication>
@@ -46,14 +48,34 @@ int main(int argc, char **argv)
         TfrmSetTool window(context.Args(), &dialogs);
         window.show();
         if (!context.Args().screenshot.isEmpty()) {
-            // Documentation and test run: picture the window once it is drawn, then quit.
-            QTimer::singleShot(500, &window, [&window, &context] {
+            // Documentation and test run: picture the window once it is drawn (and, with a
+            // virtual printer attached, once the first connection has ended), then quit.
+            auto shoot = [&window, &context] {
                 QString why;
                 const bool ok = SaveCheckedScreenshot(&window, context.Args().screenshot, &why);
                 if (!ok)
                     fprintf(stderr, "screenshot: %s\n", qPrintable(why));
                 QApplication::exit(ok ? 0 : 1);
-            });
+            };
+            auto *connection = window.findChild<PortConnection *>();
+            if (connection && !context.Args().virtualPrinter.isEmpty()) {
+                // The model change and the start-up timer each connect; picture the window
+                // once the last connection has ended and the printer thread is idle.
+                auto *settle = new QTimer(&window);
+                settle->setSingleShot(true);
+                settle->setInterval(1500);
+                QObject::connect(settle, &QTimer::timeout, &window, [&window, settle, shoot] {
+                    if (window.Jobs().Busy())
+                        settle->start();
+                    else
+                        shoot();
+                });
+                QObject::connect(connection, &PortConnection::connectFinished, settle,
+                                 qOverload<>(&QTimer::start));
+                QTimer::singleShot(30000, &window, shoot); // a printer that never answers
+            } else {
+                QTimer::singleShot(500, &window, shoot);
+            }
         }
         result = QApplication::exec();
     }

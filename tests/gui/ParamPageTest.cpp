@@ -1,49 +1,19 @@
 // The parameter page against the virtual printer: btnGet reads every row into the
 // controls, with the read and write buttons disabled while the read runs.
-#include "GuiFixture.h"
+#include "ParamPageFixture.h"
 
-#include "SimServer.h"
-#include "params/ParamPageWidget.h"
-#include "ui/PrinterPanel.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTabWidget>
-
-namespace {
-
-QString S(const char *t)
+namespace
 {
-    return QString::fromLatin1(t);
-}
 
-class ParamPageGui : public GuiFixture
+class ParamPageGui : public ParamPageFixture
 {
 protected:
+    /// Reads the page, checking that both buttons are off while the read runs.
     void readFrom(const char *model, int generation)
     {
-        vexel::sim::SimConfig config;
-        config.model = model;
-        config.generation = generation;
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
-        start();
-        QComboBox *models = window->Printer()->ComboBox5;
-        const int index = models->findText(S(model));
-        QStringList names;
-        for (int i = 0; i < models->count(); ++i)
-            names << models->itemText(i);
-        ASSERT_GE(index, 0) << model << " in " << qPrintable(names.join(S(",")));
-        models->setCurrentIndex(index);
-        // The model change restores the model's own interface (USB, as none is stored).
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
-        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        page = window->findChild<ParamPageWidget *>();
-        ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->CurrentModel(), S(model));
-
+        connectTo(model, generation);
+        if (HasFatalFailure())
+            return;
         QSignalSpy finished(page, &ParamPageWidget::readFinished);
         page->btnGet->click();
         EXPECT_FALSE(page->btnGet->isEnabled());
@@ -51,22 +21,6 @@ protected:
         ASSERT_TRUE(finished.wait(90000));
         EXPECT_TRUE(finished.first().first().toBool()) << qPrintable(shown.join(S("\n")));
     }
-    void TearDown() override
-    {
-        GuiFixture::TearDown();
-        if (sim)
-            sim->stop();
-    }
-    QString text(const char *name) const
-    {
-        if (auto *combo = page->findChild<QComboBox *>(S(name)))
-            return combo->currentText();
-        auto *edit = page->findChild<QLineEdit *>(S(name));
-        return edit ? edit->text() : S("<missing>");
-    }
-
-    std::unique_ptr<vexel::sim::SimServer> sim;
-    ParamPageWidget *page = nullptr;
 };
 
 } // namespace
@@ -76,7 +30,7 @@ TEST_F(ParamPageGui, ReadShowsThePrintersValuesInTheControls)
     readFrom("VX-I650V", 2);
     EXPECT_EQ(text("cmbDpi"), S("300"));
     EXPECT_EQ(text("txtMaxiMumLen"), S("169")); // 2000 dots at 300 dpi
-    EXPECT_EQ(text("cmbProtocol"), S("AUTO")); // no TSPL on this model: the list default
+    EXPECT_EQ(text("cmbProtocol"), S("AUTO"));  // no TSPL on this model: the list default
     EXPECT_EQ(text("txtDensity"), S("8"));
     EXPECT_EQ(text("txtIP1"), S("192"));
     EXPECT_EQ(text("txtIP4"), S("100"));

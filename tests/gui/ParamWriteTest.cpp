@@ -1,63 +1,16 @@
 // Writing the parameter page to the virtual printer: three settings changed on the
 // page, btnSet, the confirmation, and a new read that shows them.
-#include "GuiFixture.h"
+#include "ParamPageFixture.h"
 
-#include "SimServer.h"
-#include "app/PrinterJobs.h"
 #include "network/TfraSet_Bt_svcmask.h"
-#include "params/ParamPageWidget.h"
-#include "ui/PrinterPanel.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
 
 namespace
 {
 
-QString S(const char *t)
+class ParamWriteGui : public ParamPageFixture
 {
-    return QString::fromLatin1(t);
-}
-
-class ParamWriteGui : public GuiFixture
-{
-protected:
-    void connectTo(const char *model, int generation)
-    {
-        vexel::sim::SimConfig config;
-        config.model = model;
-        config.generation = generation;
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
-        start();
-        QComboBox *models = window->Printer()->ComboBox5;
-        models->setCurrentIndex(models->findText(S(model)));
-        // The model change restores the model's own interface (USB, as none is stored).
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
-        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        page = window->findChild<ParamPageWidget *>();
-        ASSERT_NE(page, nullptr);
-    }
-    void readPage()
-    {
-        QSignalSpy finished(page, &ParamPageWidget::readFinished);
-        page->btnGet->click();
-        ASSERT_TRUE(finished.wait(90000));
-    }
-    void TearDown() override
-    {
-        GuiFixture::TearDown();
-        if (sim)
-            sim->stop();
-    }
-    template <typename T> T *find(const char *name) const { return page->findChild<T *>(S(name)); }
-
-    std::unique_ptr<vexel::sim::SimServer> sim;
-    ParamPageWidget *page = nullptr;
 };
 
 } // namespace

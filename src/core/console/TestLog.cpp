@@ -35,8 +35,10 @@ void WriteTestLogLine(const QString &text)
 {
     if (!GlobalVar() || !GlobalVar()->DebugMode())
         return;
+    // A Wi-Fi key or Bluetooth PIN being written right now never shows in the clear.
+    const QString line =
+        TDebugLog::LineFor(QDateTime::currentDateTime(), MaskSecrets(text)).chopped(2); // no CR LF
     QMutexLocker lock(&sinkLock());
     if (sink())
-        // A Wi-Fi key or Bluetooth PIN being written right now never shows in the clear.
-        sink()(TDebugLog::LineFor(QDateTime::currentDateTime(), MaskSecrets(text)).chopped(2)); // without CR LF
+        sink()(line);
 }

@@ -6,7 +6,8 @@
 #include "model/ModelGroups.h"
 #include "model/ModelLists.h"
 
-namespace {
+namespace
+{
 
 QStringList range(int from, int to)
 {
@@ -24,15 +25,16 @@ struct SpeedStep {
 };
 
 const SpeedStep speedSteps[] = {
-    {"203", 'B', true, 8},  {"203", 'C', false, 5}, {"203", 'D', false, 6}, {"203", 'E', false, 7},
-    {"203", 'F', false, 8}, {"203", 'G', false, 12}, {"203", 'H', false, 14}, {"300", 'I', true, 6},
-    {"300", 'J', false, 5}, {"300", 'K', false, 6}, {"300", 'L', false, 8}, {"300", 'M', false, 10},
+    {"203", 'B', true, 8},   {"203", 'C', false, 5},  {"203", 'D', false, 6},  {"203", 'E', false, 7},
+    {"203", 'F', false, 8},  {"203", 'G', false, 12}, {"203", 'H', false, 14}, {"300", 'I', true, 6},
+    {"300", 'J', false, 5},  {"300", 'K', false, 6},  {"300", 'L', false, 8},  {"300", 'M', false, 10},
     {"300", 'N', false, 12}, {"600", 'O', false, 6},
 };
 
 QStringList speedChoices(const PageEnv &env, const QString &dpi)
 {
-    if (env.has("FTNNo_PrintSpeed_WithNoDpi__AA_From0000To0012") || InModelList(env.shownModel, SpeedList('A')))
+    if (env.has("FTNNo_PrintSpeed_WithNoDpi__AA_From0000To0012") ||
+        InModelList(env.shownModel, SpeedList('A')))
         return range(2, 12);
     if (env.has("FTNNo_SpeedType1")) {
         if (dpi == QLatin1String("203"))
@@ -91,7 +93,7 @@ void ParamPage::AdaptToResolution(const QString &dpi)
 QString ParamPage::SimplePairingNoteKey() const
 {
     return row(QStringLiteral("cmbBtSimplePairing"))->enabled ? QStringLiteral("Lang_All_00010024_11")
-                                                                 : QStringLiteral("Lang_All_00010023_11");
+                                                              : QStringLiteral("Lang_All_00010023_11");
 }
 
 void ParamPage::PaperTypeReaction(bool afterRead)

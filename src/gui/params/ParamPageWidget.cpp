@@ -17,7 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int FirstRowTop = 8;
 constexpr int LineWidth = 600;
@@ -278,13 +279,17 @@ void ParamPageWidget::btnGetClick()
     hooks.text = [](const QString &key) { return LangText(key); };
     hooks.progress = [self](int progress) {
         QMetaObject::invokeMethod(
-            self.data(), [self, progress] { if (self) self->pgbReading->setValue(qMin(progress, ReadProgressMax)); },
+            self.data(),
+            [self, progress] {
+                if (self)
+                    self->pgbReading->setValue(qMin(progress, ReadProgressMax));
+            },
             Qt::QueuedConnection);
     };
     setReading(true);
-    const bool started = m_jobs->Run(
-        [page, outcome, env, hooks] { *outcome = ReadAllParameters(Cmd(), *page, env, hooks); }, this,
-        [this, page, outcome] { readEnded(*page, *outcome); });
+    const bool started =
+        m_jobs->Run([page, outcome, env, hooks] { *outcome = ReadAllParameters(Cmd(), *page, env, hooks); },
+                    this, [this, page, outcome] { readEnded(*page, *outcome); });
     if (!started)
         setReading(false);
 }
