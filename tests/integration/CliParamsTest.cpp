@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QString S(const char *t)
 {
@@ -32,7 +33,8 @@ protected:
     }
     CliResult cli(const QStringList &args)
     {
-        return RunCli(QStringList{S("--port"), port, S("--model"), model, S("--lang"), S("1033")} + args, env);
+        return RunCli(QStringList{S("--port"), port, S("--model"), model, S("--lang"), S("1033")} + args,
+                      env);
     }
     /// read-params as control → shown value.
     QMap<QString, QString> read(CliResult *result = nullptr)
@@ -40,18 +42,13 @@ protected:
         const CliResult r = cli({S("read-params")});
         if (result)
             *result = r;
-        QMap<QString, QString> rows;
-        for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            if (tab > 0)
-                rows.insert(line.left(tab), line.mid(tab + 1));
-        }
-        return rows;
+        return TabSeparatedRows(r.out);
     }
     QList<QByteArray> frames() const
     {
         QFile file(record);
-        QList<QByteArray> lines = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>{};
+        QList<QByteArray> lines =
+            file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>{};
         lines.removeAll(QByteArray());
         return lines;
     }
@@ -100,8 +97,8 @@ TEST_F(CliParams, KeyNumberPrinterOverAPseudoTerminal)
     EXPECT_EQ(rows.value(S("cbbBaudRate")), S("115200"));
     EXPECT_EQ(rows.value(S("txtDensity")), S("8"));
     EXPECT_EQ(rows.value(S("cmbZPrintMode")), S("Tear off"));
-    EXPECT_FALSE(rows.contains(S("txtIP")));                // no Ethernet on this model
-    EXPECT_FALSE(rows.contains(S("txtZPrintWidth")));       // text frames only
+    EXPECT_FALSE(rows.contains(S("txtIP")));          // no Ethernet on this model
+    EXPECT_FALSE(rows.contains(S("txtZPrintWidth"))); // text frames only
 }
 
 TEST_F(CliParams, AddressBytesFollowTheModelsByteOrder)

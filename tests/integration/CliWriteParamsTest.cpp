@@ -47,13 +47,7 @@ protected:
     {
         const CliResult r = cli({S("read-params")});
         EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
-        QMap<QString, QString> rows;
-        for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            if (tab > 0)
-                rows.insert(line.left(tab), line.mid(tab + 1));
-        }
-        return rows;
+        return TabSeparatedRows(r.out);
     }
     QList<QByteArray> frames() const
     {

@@ -97,3 +97,14 @@ QString SimProcess::control(const QString &line)
     }
     return QString::fromUtf8(m_process->readLine()).trimmed();
 }
+
+QMap<QString, QString> TabSeparatedRows(const QString &out)
+{
+    QMap<QString, QString> rows;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            rows.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return rows;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Runs vexel-printer-sim as a child process and vexel-cli against it.
 
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -39,3 +40,5 @@ struct CliResult {
 
 /// Runs vexel-cli with `args` and extra environment entries ("NAME=value").
 CliResult RunCli(const QStringList &args, const QStringList &env = {}, int hangGuardMs = 30000);
+/// The "name<TAB>value" lines the CLI prints, by name.
+QMap<QString, QString> TabSeparatedRows(const QString &out);

@@ -1,7 +1,7 @@
 #pragma once
 // The printer-info store "PrtInfo.ini" in the program folder: section "T1" keeps the
-// default printer and language, the OTA delay used in debug mode and the records of
-// the last connect attempt.
+// default printer and language and the OTA delay used in debug mode; the records of
+// the last connect attempt have their own sections (link/ConnectRecords.h).
 
 #include "app/IniStore.h"
 
@@ -9,15 +9,12 @@
 
 inline constexpr const char *PrtInfoFileName = "PrtInfo.ini";
 
-namespace PrtInfoKey {
+namespace PrtInfoKey
+{
 inline const QString Section = QStringLiteral("T1");
 inline const QString DefPrt = QStringLiteral("DefPrt");
 inline const QString DefLangID = QStringLiteral("DefLangID");
 inline const QString DownFirmwareOtaDelay = QStringLiteral("DownFirmwareOtaDelay");
-inline const QString OpenPort = QStringLiteral("PrtInfo_OpenPort");
-inline const QString OpenPortRes = QStringLiteral("OpenPortRes");
-inline const QString PrtName = QStringLiteral("PrtInfo_PrtName");
-inline const QString GetPrtNameRes = QStringLiteral("Get_PrtName_Res");
 } // namespace PrtInfoKey
 
 class PrtInfoStore
