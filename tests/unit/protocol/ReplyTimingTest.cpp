@@ -17,12 +17,15 @@ protected:
         cmd.CurrentPortSetting = QStringLiteral("NET,10.0.0.9,9100");
         open();
     }
-    /// One read of each kind, a failed read that is retried, a drain and a network close.
+    /// One read of each kind (a text read of two chunks among them), a failed read that
+    /// is retried, a drain and a network close.
     void exchange()
     {
         int count = 0;
         link.reply("203");
         cmd.GetValue(Key::dpi, count);
+        link.reply("K1.06");
+        EXPECT_EQ(cmd.GetValueTwoChunks(Key::version, count), QStringLiteral("K1.06"));
         bool ok = false;
         int word = 0;
         link.reply(QByteArray("\xcb\x00", 2));
@@ -43,8 +46,8 @@ TEST_F(ReplyTimingTest, CompatibleSleepsEveryFixedPauseAndReadsWithTheTransports
 {
     EXPECT_EQ(cmd.Timing(), ReplyTiming::Compatible) << "the default";
     exchange();
-    EXPECT_EQ(pauses, (QList<int>{250, 60, 250, 2000, 1000}));
-    EXPECT_EQ(link.state().firstByteWaits, (QList<int>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(pauses, (QList<int>{250, 250, 60, 250, 2000, 1000}));
+    EXPECT_EQ(link.state().firstByteWaits, (QList<int>{-1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(ReplyTimingTest, QuickWaitsForTheReplyInsteadAndKeepsThePauseBeforeAClose)
@@ -53,9 +56,10 @@ TEST_F(ReplyTimingTest, QuickWaitsForTheReplyInsteadAndKeepsThePauseBeforeAClose
     const int t = timeout();
     exchange();
     EXPECT_EQ(pauses, QList<int>{1000}) << "only the pause before the network close";
-    // getval, getkey (ends when its two bytes are in), the retry's two reads, the drain
-    // (one quiet gap).
+    // getval; two chunks, the second only one quiet gap; getkey (ends when its two bytes
+    // are in); the retry's two reads; the drain (one quiet gap).
+    const int gap = QuietGapMs(cmd.Handle);
     EXPECT_EQ(link.state().firstByteWaits,
-              (QList<int>{t + 250, t + 60, t + 250, t + 2000, QuietGapMs(cmd.Handle)}));
-    EXPECT_EQ(link.state().readCapacities.at(1), 2);
+              (QList<int>{t + 250, t + 250, gap, t + 60, t + 250, t + 2000, gap}));
+    EXPECT_EQ(link.state().readCapacities.at(3), 2);
 }
