@@ -155,8 +155,10 @@ bool TDevPrt::Drain()
 QString TDevPrt::QueryValue(const QByteArray &key, int &count)
 {
     count = 0;
-    if (!CommandLayer::NameFault(key).isEmpty())
+    if (!CommandLayer::NameFault(key).isEmpty()) {
+        LastResult = OperandRefused;
         return QString();
+    }
     SendFrame(CommandLayer::GetValueFrame(key));
     Pause();
     char buffer[ReplyBufferSize + 1] = {};
