@@ -55,7 +55,8 @@ bool report(const char *link, const Measurement &m, int pauseMs, double target)
 
 } // namespace
 
-bool BenchParamRead(); // ParamReadBench.cpp
+bool BenchParamRead();   // ParamReadBench.cpp
+bool BenchReplyTiming(); // ReplyTimingBench.cpp
 
 int main(int argc, char **argv)
 {
@@ -74,5 +75,6 @@ int main(int argc, char **argv)
     const bool tcp = report("TCP", measure(sim.netSetting(), rounds), 250, 1.10);
     const bool pty = report("PTY", measure(QStringLiteral("COM1,115200,n,8,1,n"), rounds), 50, 1.40);
     const bool params = BenchParamRead();
-    return tcp && pty && params ? 0 : 1;
+    const bool timing = BenchReplyTiming();
+    return tcp && pty && params && timing ? 0 : 1;
 }

@@ -39,6 +39,7 @@ bool PtyEndpoint::open(QString *error)
     m_writeNotifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Write);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &PtyEndpoint::writePending);
+    m_exchange.attach(*this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // How a virtual printer is set up: its endpoints, its identity and its faults.
 #pragma once
 
+#include "ReplyPacing.h"
 #include "SimFault.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@ struct SimConfig {
     QByteArray status;  // status bytes to report from the start; empty: the generation's default
     QString recordFile; // append every received frame as a hex line; empty: off
     SimFault fault;
+    ReplyPacing pacing; // a reply split in two, or a line that never goes quiet
     bool trace = false; // log every frame and reply on stderr
 };
 

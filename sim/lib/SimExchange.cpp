@@ -51,9 +51,11 @@ void SimExchange::serve(SimChannel &channel, const QByteArray &bytes)
     traceOutput(channel, out);
     if (!out.reply.isEmpty() && out.delayMs > 0) {
         const QByteArray reply = out.reply;
-        QTimer::singleShot(out.delayMs, channel.context(), [&channel, reply] { channel.send(reply); });
+        const ReplyPacing pacing = m_pacing;
+        QTimer::singleShot(out.delayMs, channel.context(),
+                           [&channel, reply, pacing] { sendPaced(channel, pacing, reply); });
     } else if (!out.reply.isEmpty()) {
-        channel.send(out.reply);
+        sendPaced(channel, m_pacing, out.reply);
     }
     if (out.restart) {
         trace(QStringLiteral("%1: printer restarts").arg(channel.name()));
@@ -62,6 +64,18 @@ void SimExchange::serve(SimChannel &channel, const QByteArray &bytes)
         trace(QStringLiteral("%1: dropping the link").arg(channel.name()));
         channel.drop();
     }
+}
+
+void SimExchange::attach(SimChannel &channel)
+{
+    if (m_pacing.trickleMs <= 0)
+        return;
+    QByteArray version;
+    {
+        QMutexLocker lock(&m_shared.mutex);
+        version = m_shared.printer.state().value("printer_version").value_or(QByteArray("?"));
+    }
+    startPacing(channel, m_pacing, version);
 }
 
 void SimExchange::announce(const QString &line)

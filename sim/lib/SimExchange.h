@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FrameRecorder.h"
+#include "ReplyPacing.h"
 #include "SimChannel.h"
 #include "SimShared.h"
 
@@ -11,11 +12,13 @@ namespace vexel::sim {
 class SimExchange
 {
 public:
-    SimExchange(SimShared &shared, FrameRecorder &recorder, bool trace)
-        : m_shared(shared), m_recorder(recorder), m_trace(trace)
+    SimExchange(SimShared &shared, FrameRecorder &recorder, bool trace, const ReplyPacing &pacing = {})
+        : m_shared(shared), m_recorder(recorder), m_trace(trace), m_pacing(pacing)
     {
     }
 
+    // A link has just opened (a trickling printer starts talking on it).
+    void attach(SimChannel &channel);
     void serve(SimChannel &channel, const QByteArray &bytes);
     void announce(const QString &line);
     void trace(const QString &line) const;
@@ -26,6 +29,7 @@ private:
     SimShared &m_shared;
     FrameRecorder &m_recorder;
     bool m_trace;
+    ReplyPacing m_pacing;
 };
 
 } // namespace vexel::sim

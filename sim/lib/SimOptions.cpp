@@ -32,7 +32,26 @@ struct Options {
     QCommandLineOption status{QStringLiteral("status"),
                               QStringLiteral("Status bytes to report, in hex: 12,40,00 (the rest are 00)."),
                               QStringLiteral("HEX,HEX,HEX")};
+    QCommandLineOption trickle{
+        QStringLiteral("trickle"),
+        QStringLiteral("Never go quiet: one byte every MS milliseconds, the last reply over and over."),
+        QStringLiteral("MS")};
+    QCommandLineOption split{
+        QStringLiteral("split"),
+        QStringLiteral("Send every reply in two pieces, the second MS milliseconds later."),
+        QStringLiteral("MS")};
 };
+
+// A pause in milliseconds: a whole number from 1 to one minute.
+bool parsePauseMs(const QString &text, int &ms)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > 60000)
+        return false;
+    ms = value;
+    return true;
+}
 
 // "HOST:PORT", ":PORT" or "PORT"; a missing host means 127.0.0.1.
 bool parseListen(const QString &text, SimConfig &config)
@@ -76,6 +95,14 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
     }
     config.fault = *fault;
     config.trace = !parser.isSet(o.quiet);
+    if (parser.isSet(o.trickle) && !parsePauseMs(parser.value(o.trickle), config.pacing.trickleMs)) {
+        message = QStringLiteral("bad --trickle value: %1").arg(parser.value(o.trickle));
+        return false;
+    }
+    if (parser.isSet(o.split) && !parsePauseMs(parser.value(o.split), config.pacing.splitPauseMs)) {
+        message = QStringLiteral("bad --split value: %1").arg(parser.value(o.split));
+        return false;
+    }
     if (parser.isSet(o.status)) {
         const std::optional<QByteArray> status = parseStatusBytes(parser.value(o.status));
         if (!status) {
@@ -112,6 +139,7 @@ SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QSt
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
     parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet, o.status});
+    parser.addOptions({o.trickle, o.split});
     if (!parser.parse(args)) {
         message = parser.errorText();
         return SimOptionsResult::Error;

@@ -5,7 +5,7 @@
 namespace vexel::sim {
 
 SimWorker::SimWorker(SimShared &shared, const SimConfig &config)
-    : m_shared(shared), m_config(config), m_exchange(shared, m_recorder, config.trace)
+    : m_shared(shared), m_config(config), m_exchange(shared, m_recorder, config.trace, config.pacing)
 {
 }
 

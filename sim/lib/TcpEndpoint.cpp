@@ -40,6 +40,7 @@ TcpClient::TcpClient(QTcpSocket *socket, SimExchange &exchange, QObject *parent)
         m_exchange.trace(QStringLiteral("%1: disconnected").arg(m_name));
         deleteLater();
     });
+    m_exchange.attach(*this);
     // Bytes may have arrived before the signals were connected.
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &TcpClient::readAvailable, Qt::QueuedConnection);

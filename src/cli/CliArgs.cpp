@@ -21,6 +21,18 @@ int ParseKeyKind(const QString &name)
     return index < 0 ? 0 : index + KindByte;
 }
 
+QString PrintableText(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 bool TakeFlag(QStringList &args, const QString &flag)
 {
     return args.removeAll(flag) > 0;

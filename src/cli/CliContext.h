@@ -14,6 +14,7 @@ struct CliOptions {
     QString port = QStringLiteral("USB");
     QString model;
     bool factory = false;
+    bool quick = false; // reply timing: as soon as the reply is in
     QString lang = QStringLiteral("1033");
     QString command;
     QStringList args;

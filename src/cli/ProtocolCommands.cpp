@@ -27,8 +27,16 @@ int noAnswer(CliContext &ctx)
     return ctx.fail(ExitPrinter, QStringLiteral("Cli_Err_NoAnswer"));
 }
 
-int writeFailed(CliContext &ctx)
+/// A value with a byte no frame may carry is bad input: nothing was sent.
+int refusedValue(CliContext &ctx, const QString &value)
 {
+    return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadValue"), PrintableText(value));
+}
+
+int writeFailed(CliContext &ctx, const QString &value = QString())
+{
+    if (Cmd().LastTransportResult == OperandRefused)
+        return refusedValue(ctx, value);
     return ctx.fail(ExitPrinter, QStringLiteral("_Err_WriteData"));
 }
 
@@ -61,6 +69,8 @@ int runGetval(CliContext &ctx, const QStringList &args)
     if (args.size() == 2) {
         QByteArray buffer;
         const int count = Cmd().GetValueArg(*key, CommandLayer::ToFrameBytes(args.at(1)), buffer, 255);
+        if (count < 0 && Cmd().LastTransportResult == OperandRefused)
+            return refusedValue(ctx, args.at(1));
         reply = CommandLayer::ReplyText(buffer.constData(), qMax(count, 0));
     } else {
         int count = 0;
@@ -86,7 +96,7 @@ int runSetval(CliContext &ctx, const QStringList &arguments)
     if (!port.isOpen())
         return ExitPrinter;
     const int result = exact ? Cmd().SetValueExact(*key, args.at(1)) : Cmd().SetValue(*key, args.at(1));
-    return result == 0 ? ExitOk : writeFailed(ctx);
+    return result == 0 ? ExitOk : writeFailed(ctx, args.at(1));
 }
 
 int runDo(CliContext &ctx, const QStringList &args)
@@ -112,7 +122,7 @@ int runDo(CliContext &ctx, const QStringList &args)
             return code;
         result = Cmd().DoActionWithArgs(*action, *type, CommandLayer::ToFrameBytes(args.at(2)));
     }
-    return result == 0 ? ExitOk : writeFailed(ctx);
+    return result == 0 ? ExitOk : writeFailed(ctx, args.constLast());
 }
 
 struct KeyArgs {

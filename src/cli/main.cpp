@@ -1,13 +1,18 @@
 // vexel-cli: the utility's core operations without a window, for scripts and
 // production lines.
-//   vexel-cli [--port SETTING] [--model NAME] [--factory] [--lang LCID] COMMAND ...
+//   vexel-cli [--port SETTING] [--model NAME] [--factory] [--quick] [--lang LCID] COMMAND ...
 // Exit status: 0 success, 1 the printer did not answer or refused, 2 bad usage or input.
 
 #include "CliCommands.h"
 #include "CliContext.h"
 
+#include "app/CommandLibraryStart.h"
+#include "app/ProgramFolder.h"
+#include "app/ProgramOptions.h"
 #include "lang/LangFile.h"
 #include "link/TransportBackend.h"
+#include "model/HouseModels.h"
+#include "model/ModelNames.h"
 #include "protocol/CommandLayer.h"
 
 #include <QCoreApplication>
@@ -22,8 +27,10 @@ QList<CliCommand> allCommands()
 
 void printUsage(QTextStream &stream)
 {
-    stream << "usage: vexel-cli [--port SETTING] [--model NAME] [--factory] [--lang LCID] COMMAND ...\n"
+    stream << "usage: vexel-cli [--port SETTING] [--model NAME] [--factory] [--quick] [--lang LCID] "
+              "COMMAND ...\n"
               "  SETTING: USB | COM1,115200,n,8,1,c | LPT1 | NET,127.0.0.1,9100   (default USB)\n"
+              "  --quick: end each exchange as soon as the reply is in, instead of the fixed pauses\n"
               "commands:\n";
     for (const CliCommand &c : allCommands())
         stream << "  " << c.usage << "\n";
@@ -38,6 +45,8 @@ bool parseOptions(const QStringList &arguments, CliOptions &options)
         const bool hasValue = i + 1 < arguments.size();
         if (a == QLatin1String("--factory")) {
             options.factory = true;
+        } else if (a == QLatin1String("--quick")) {
+            options.quick = true;
         } else if ((a == QLatin1String("--port") || a == QLatin1String("--model") || a == QLatin1String("--lang"))) {
             if (!hasValue)
                 return false;
@@ -67,6 +76,7 @@ int prepareCommandLayer(CliContext &ctx)
     ReloadCommonTexts(cmd.Texts);
     cmd.Messages = &ctx.messages;
     cmd.ParamZone = ctx.options.factory ? 0 : 1;
+    cmd.SetTiming(ctx.options.quick ? ReplyTiming::Quick : ReplyTiming::Compatible);
     if (!CreateTransportBackend(ctx.options.port, CurrentTransportConfig()))
         return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadPortSetting"), ctx.options.port);
     cmd.CurrentPortSetting = ctx.options.port;
@@ -74,6 +84,24 @@ int prepareCommandLayer(CliContext &ctx)
     if (created != TransportOk)
         return ctx.failText(ExitPrinter, cmd.Texts.ErrCreatePrinter + QLatin1Char(':') + QString::number(created));
     return ExitOk;
+}
+
+/// The command support library, bound as the window binds it, so that its brand
+/// switches (key-number frames for every parameter ...) hold here too.
+void startCommandLibrary()
+{
+    const QString folder = ProgramFolder();
+    const ProgramOptions options = ReadProgramOptions(folder, {});
+    CmdsStartSettings start;
+    start.toolType = options.toolType;
+    start.oemCo = options.oemCo;
+    StartCommandLibrary(folder, start);
+}
+
+/// A --model that names no house model would be taken for a printer it is not.
+bool knownModel(const QString &shown)
+{
+    return shown.isEmpty() || FindHouseModel(NamesOfShownModel(shown).basName) != nullptr;
 }
 
 } // namespace
@@ -99,11 +127,21 @@ int main(int argc, char **argv)
         printUsage(ctx.err);
         return ExitUsage;
     }
-    if (const int prepared = prepareCommandLayer(ctx); prepared != ExitOk)
+    startCommandLibrary();
+    if (!knownModel(ctx.options.model)) {
+        SetCurrentLangID(ctx.options.lang);
+        const int code = ctx.fail(ExitUsage, QStringLiteral("Cli_Err_UnknownModel"), ctx.options.model);
+        CmdsLib().UnInit();
+        return code;
+    }
+    if (const int prepared = prepareCommandLayer(ctx); prepared != ExitOk) {
+        CmdsLib().UnInit();
         return prepared;
+    }
     const int code = command->run(ctx, ctx.options.args);
     if (code == ExitUsage && !ctx.reported)
         ctx.err << "usage: vexel-cli [options] " << command->usage << Qt::endl;
     PrinterDestroy(&Cmd().Handle);
+    CmdsLib().UnInit();
     return code;
 }

@@ -6,6 +6,7 @@
 #include "app/IniStore.h"
 #include "link/ConnectRecords.h"
 #include "model/HouseModels.h"
+#include "model/ModelGroups.h"
 
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -62,9 +63,10 @@ TEST_F(CliConnect, ReadsResolutionAndVersionAndRecordsTheConnection)
         const QStringList env =
             tcp ? QStringList{} : QStringList{S(c.link) + QLatin1Char('=') + sim.ptyPath()};
         // What the printer itself says its firmware is, asked the way the connection asks.
-        const CliResult asked = RunCli(
-            {S("--port"), port, S("getval"), house->generation == 1 ? S("printer_version") : S("version")},
-            env);
+        const CliResult asked =
+            RunCli({S("--port"), port, S("getval"),
+                    InModelList(S(c.model), ModelGroupVersionProbe()) ? S("printer_version") : S("version")},
+                   env);
         ASSERT_EQ(asked.exitCode, 0) << qPrintable(asked.err);
 
         const CliResult r = connect(port, S(c.model), env);

@@ -91,10 +91,11 @@ TEST(CliModels, CheckEdgeCases)
           QStringLiteral("FTNNo_HLCD")},
          0,
          QStringLiteral("true")},
+        // names are matched exactly: this one is no house model
         {{QStringLiteral("--model"), QStringLiteral("vx-i400t"), QStringLiteral("check"),
           QStringLiteral("FTNNo_HLCD")},
-         0,
-         QStringLiteral("false")},
+         2,
+         QString()},
         {{QStringLiteral("check"), QStringLiteral("FTNNo_HLCD")}, 2, QString()},
         {{QStringLiteral("features")}, 2, QString()},
         {{QStringLiteral("--model"), QStringLiteral("VX-I400T"), QStringLiteral("check")}, 2, QString()},

@@ -138,3 +138,28 @@ TEST(CliStatusBytes, FactoryDefaultRestoresThePrintersSettings)
     EXPECT_EQ(RunCli(port + QStringList{QStringLiteral("test"), QStringLiteral("factory-default")}).exitCode, 0);
     EXPECT_EQ(RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("density")}).out, before);
 }
+
+TEST(CliStatusKeyParams, AKeyParameterModelOnTheTextPathReadsItsSerialNumberByName)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("frames.hex"));
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                           QStringLiteral("--model"), QStringLiteral("VX-D420K"), QStringLiteral("--record"),
+                           record, QStringLiteral("--quiet")}));
+    const QStringList port{QStringLiteral("--port"), sim.netSetting()};
+    const CliResult info = RunCli(
+        port + QStringList{QStringLiteral("--model"), QStringLiteral("VX-D420K"), QStringLiteral("info")});
+    EXPECT_EQ(info.exitCode, 0) << qPrintable(info.err);
+    const CliResult serial =
+        RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("serial_no")});
+    EXPECT_EQ(TabSeparatedRows(info.out).value(QStringLiteral("serial")), serial.out.trimmed());
+
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> frames = file.readAll().split('\n');
+    EXPECT_TRUE(frames.contains(frameHex("getval \"serial_no\"")));
+    EXPECT_FALSE(std::any_of(frames.begin(), frames.end(), [](const QByteArray &hex) {
+        return QByteArray::fromHex(hex).contains("getkey");
+    })) << "no key-number frame on a text printer";
+}

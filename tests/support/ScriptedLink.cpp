@@ -23,7 +23,19 @@ public:
         }
         return m_state->writeResult;
     }
+    int readWithin(char *buffer, int capacity, int *count, int firstByteMs) override
+    {
+        m_state->firstByteWaits.append(firstByteMs);
+        return readChunk(buffer, capacity, count);
+    }
     int read(char *buffer, int capacity, int *count) override
+    {
+        m_state->firstByteWaits.append(-1);
+        return readChunk(buffer, capacity, count);
+    }
+
+private:
+    int readChunk(char *buffer, int capacity, int *count)
     {
         m_state->readCapacities.append(capacity);
         *count = 0;
@@ -42,7 +54,6 @@ public:
         return TransportOk;
     }
 
-private:
     std::shared_ptr<ScriptedLinkState> m_state;
 };
 

@@ -18,6 +18,7 @@ struct ScriptedLinkState {
     std::deque<QByteArray> replies; // one chunk per read; an empty chunk reads as a time-out
     std::deque<QByteArray> answers; // each becomes readable when the next frame is written
     QList<int> readCapacities;      // the capacity asked by every read
+    QList<int> firstByteWaits;      // per read: its own first-byte wait, -1 for the transport's
     int openResult = TransportOk;
     int writeResult = TransportOk;
     int opens = 0;

@@ -127,6 +127,9 @@ void AppContext::Start()
         // The system-parameter store lives in the brand's per-user folder.
         if (const TOemClass *oem = m_globalVar->Oem())
             m_kovuVar->SetProfileDataFolder(oem->ProfileDataFolder);
+        // The reply timing chosen in the system options: compatible unless set to quick.
+        if (const SysPmStore *sysPm = m_kovuVar->SysPm())
+            Cmd().SetTiming(sysPm->replyTiming());
         trace(QStringLiteral("+TKovuVar"));
     }
 }

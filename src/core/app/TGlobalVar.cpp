@@ -1,6 +1,6 @@
 #include "app/TGlobalVar.h"
 
-#include "app/CommandSupportLibrary.h"
+#include "app/CommandLibraryStart.h"
 #include "app/UserDataFolder.h"
 #include "model/OemSelect.h"
 
@@ -51,16 +51,13 @@ TGlobalVar::~TGlobalVar()
 
 void TGlobalVar::bindCommandLibrary()
 {
-    ResetCmdsLib(ProgramFolder);
-    CommandSupportLibrary &lib = CmdsLib();
-    lib.Load();
     CmdsStartSettings start;
     start.debugMode = DebugMode();
     start.debugFolder = DebugBaseFolder();
     start.logFile = m_log.fileFor(QDateTime::currentDateTime());
     start.toolType = ToolType;
     start.oemCo = OemCo;
-    CommandLibraryReady = lib.Init(start);
+    CommandLibraryReady = StartCommandLibrary(ProgramFolder, start);
     m_log.WriteLine(QStringLiteral("Cmds_GetAppIsReady:") + QString::number(CommandLibraryReady ? 1 : 0));
 }
 

@@ -5,7 +5,7 @@
 #include "protocol/PortGuard.h"
 #include "protocol/TDevPrt.h"
 #include "protocol/Vocabulary.h"
-#include "status/StatusReader.h"
+#include "status/FirmwareVersion.h"
 
 namespace
 {
@@ -15,7 +15,8 @@ constexpr quint16 ResolutionKeyNo = 253;
 /// Key number 253 on a key-number printer, else the text key "dpi".
 QString readResolution(CommandLayer &cmd, const PrinterTraits &printer)
 {
-    cmd.DrainInput();
+    if (!cmd.DrainInput())
+        return QString();
     if (cmd.ProtocolGeneration == 1) {
         bool ok = false;
         int value = 0;
@@ -64,6 +65,7 @@ ConnectOutcome ConnectPrinter(CommandLayer &cmd, TDevPrt &device, ConnectRecords
         device.DebugLog(QStringLiteral("DPI(203dpi,300dpi):") + outcome.resolution);
     records.Resolution(outcome.resolution);
 
-    outcome.versionRead = ReadPrinterVersion(cmd, request.printer, outcome.version);
+    // The port is the device object's: the version is read on it without opening.
+    outcome.versionRead = ReadFirmwareVersion(cmd, request.printer, false, outcome.version);
     return outcome;
 }

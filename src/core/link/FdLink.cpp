@@ -159,12 +159,17 @@ int FdLink::write(const char *bytes, int count)
 
 int FdLink::read(char *buffer, int capacity, int *count)
 {
+    return readWithin(buffer, capacity, count, m_config.readTimeoutMs);
+}
+
+int FdLink::readWithin(char *buffer, int capacity, int *count, int firstByteMs)
+{
     *count = 0;
     if (m_fd < 0)
         return PortNotOpen;
     if (capacity <= 0)
         return TransportOk;
-    Deadline phase(m_config.readTimeoutMs);
+    Deadline phase(firstByteMs);
     for (;;) {
         const int events = WaitFor(m_fd, POLLIN, phase);
         if (events == 0)

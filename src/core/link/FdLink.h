@@ -23,6 +23,7 @@ public:
     void close() override;
     int write(const char *bytes, int count) override;
     int read(char *buffer, int capacity, int *count) override;
+    int readWithin(char *buffer, int capacity, int *count, int firstByteMs) override;
 
     bool isOpen() const { return m_fd >= 0; }
 

@@ -99,6 +99,39 @@ int ReadData(TransportHandle handle, char *buffer, int capacity, int *count)
     return result;
 }
 
+int ReadDataWithin(TransportHandle handle, char *buffer, int capacity, int *count, int firstByteMs)
+{
+    if (count != nullptr)
+        *count = 0;
+    if (handle == nullptr)
+        return NoHandleResult;
+    if (count == nullptr || (buffer == nullptr && capacity > 0))
+        return ReadFailed;
+    if (!handle->backend)
+        return PortNotOpen;
+    const int result = handle->backend->readWithin(buffer, capacity, count, qMax(firstByteMs, 0));
+    TraceWireFrame("read", buffer, *count);
+    return result;
+}
+
+namespace
+{
+TransportConfig ConfigOf(TransportHandle handle)
+{
+    return handle && handle->backend ? handle->config : CurrentTransportConfig();
+}
+} // namespace
+
+int ReadTimeoutMs(TransportHandle handle)
+{
+    return qMax(ConfigOf(handle).readTimeoutMs, 0);
+}
+
+int QuietGapMs(TransportHandle handle)
+{
+    return qMax(ConfigOf(handle).quietGapMs, 0);
+}
+
 int ReadDataEOF(TransportHandle handle, char *buffer, int zero1, int capacity, quint8 zero2, quint8 zero3,
                 int *count)
 {

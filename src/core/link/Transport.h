@@ -47,6 +47,14 @@ int ReadDataEOF(TransportHandle handle, char *buffer, int zero1, int capacity, q
 /// Frees the printer object; `*handle` becomes null.
 int PrinterDestroy(TransportHandle *handle);
 
+/// Beyond the seven calls: ReadData that waits `firstByteMs` for the first byte instead
+/// of the read time-out (0: only what is already on the line, after the quiet gap).
+int ReadDataWithin(TransportHandle handle, char *buffer, int capacity, int *count, int firstByteMs);
+/// The read time-out and the quiet gap the handle reads with (the configuration of the
+/// moment while no port is open, or without a handle).
+int ReadTimeoutMs(TransportHandle handle);
+int QuietGapMs(TransportHandle handle);
+
 /// Beyond the seven calls: the setting the handle's port was opened with, empty while
 /// it is closed (or without a handle).
 QString OpenPortSetting(TransportHandle handle);

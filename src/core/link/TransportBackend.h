@@ -23,6 +23,13 @@ public:
     /// One reply chunk under the rules of ReadData (first-byte time-out, quiet gap,
     /// return at once when full); a TransportResult.
     virtual int read(char *buffer, int capacity, int *count) = 0;
+    /// As read(), but waiting `firstByteMs` for the first byte instead of the configured
+    /// read time-out (quick reply timing). A backend without its own wait reads as read().
+    virtual int readWithin(char *buffer, int capacity, int *count, int firstByteMs)
+    {
+        Q_UNUSED(firstByteMs)
+        return read(buffer, capacity, count);
+    }
 };
 
 /// Builds a backend for a setting text, or returns null when the text is malformed.

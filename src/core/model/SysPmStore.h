@@ -4,6 +4,7 @@
 // (in its own section) the per-model memory of the last port.
 
 #include "app/IniStore.h"
+#include "protocol/ReplyTiming.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ inline const QString LastSelPrtName = QStringLiteral("LastSelPrtName");
 inline const QString PFwVServiceUrlAddr = QStringLiteral("PFwVServiceUrlAddr");
 inline const QString CheckPrtFwVerWhenRun = QStringLiteral("CheckPrtFwVerWhenRun");
 inline const QString CheckPrtFwVerWhenSelPrt = QStringLiteral("CheckPrtFwVerWhenSelPrt");
+/// Reply timing: "0" fixed pauses (compatible, also when missing), "1" as soon as the reply is in (quick).
+inline const QString ReplyTiming = QStringLiteral("ReplyTiming");
 } // namespace SysPmKey
 
 /// The built-in address of the firmware list service.
@@ -36,6 +39,13 @@ public:
     /// the firmware list address, and "0" for both check switches. Keys already
     /// there keep their values. False when the file could not be written.
     bool EnsureStartDefaults(const QString &firmwareListAddress = DefaultFirmwareListAddress);
+
+    /// The reply timing chosen in the system options; compatible unless set to quick.
+    ::ReplyTiming replyTiming() const { return ReplyTimingOf(read(SysPmKey::ReplyTiming)); }
+    bool setReplyTiming(::ReplyTiming timing)
+    {
+        return write(SysPmKey::ReplyTiming, ReplyTimingText(timing));
+    }
 
 private:
     IniStore m_ini;

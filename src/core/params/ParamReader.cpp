@@ -139,8 +139,8 @@ ReadResult ParamReader::Run()
     m_result.portOpened = m_cmd.EnsurePortOpen();
     if (m_result.portOpened) {
         m_progress = 0;
-        m_cmd.DrainInput();
-        m_result.dpiRead = readDpi();
+        // A line that never goes quiet fails the read before its first question.
+        m_result.dpiRead = m_cmd.DrainInput() && readDpi();
     }
     if (m_result.dpiRead) {
         bool ok = true;

@@ -8,15 +8,26 @@
 // One instance holds the process-wide state; Cmd() reaches it. Tests build their own.
 
 #include "link/Transport.h"
+#include "protocol/ReplyTiming.h"
 #include "protocol/UserMessages.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <initializer_list>
 
 /// The 7 bytes that open every frame: ESC FS "& V1 ".
 inline const QByteArray CommandPrefix = QByteArrayLiteral("\x1B\x1C\x26\x20\x56\x31\x20");
+
+/// Results the command layer records in LastTransportResult beside the transport's own.
+enum CommandResult : int {
+    /// A text frame was not built: an operand held a byte that would break it.
+    OperandRefused = -20,
+    /// The line never went quiet: a drain or a read until idle ran out of time.
+    LineNeverQuiet = -21,
+};
 
 /// Value kinds of key-number frames.
 enum KeyKind : int { KindByte = 1, KindWord = 2, KindDword = 3, KindText = 4, KindBlock = 5 };
@@ -39,6 +50,16 @@ public:
     CommonTexts Texts;
     /// The pause used between a write and its read; tests replace it to record pauses.
     std::function<void(int ms)> Sleep;
+    /// Why the last text operation sent nothing (an operand that would break its frame);
+    /// empty when it was framed.
+    QString LastRefusal;
+    /// How long a drain of stray input or a read until idle may take: a printer that
+    /// never stops talking gets the read error after this, instead of holding the line.
+    int IdleLimitMs = 2000;
+
+    // ---- reply timing (safe to set from any thread) ------------------------------
+    ReplyTiming Timing() const { return ReplyTiming(m_timing.load()); }
+    void SetTiming(ReplyTiming timing) { m_timing = int(timing); }
 
     // ---- frames (pure) -----------------------------------------------------------
     static QByteArray GetValueFrame(const QByteArray &key);
@@ -55,6 +76,12 @@ public:
     static QString WithoutLineEnd(QString reply);
     /// Texts to 8-bit frame bytes (Latin-1 where it fits, else the local 8-bit code).
     static QByteArray ToFrameBytes(const QString &text);
+    /// Why `operand` cannot go between the quotes of a text frame (a double quote, CR,
+    /// LF or another control byte); empty when it can.
+    static QString OperandFault(const QByteArray &operand);
+    /// Why a key or action name (written with its own quotes) cannot go into a text
+    /// frame (a control byte); empty when it can.
+    static QString NameFault(const QByteArray &name);
 
     // ---- port helpers ------------------------------------------------------------
     bool EnsurePortOpen();
@@ -62,11 +89,15 @@ public:
     void ClosePortChecked();
     void ClosePortQuiet();
     int ReopenPort();
-    void DrainInput();
+    /// Reads away what the printer still had to say. False (LineNeverQuiet) when the
+    /// line did not go quiet within IdleLimitMs.
+    bool DrainInput();
     /// Milliseconds ReadPause sleeps for the current setting ("DL": downloads).
     int ReadPauseMs(const QString &caller = QString()) const;
     /// The same pause judged on another holder's port setting (the device object's).
     static int ReadPauseMsFor(const QString &setting, const QString &caller = QString());
+    /// Compatible timing sleeps here; quick timing instead lets the next read wait
+    /// this long more for its first byte.
     void ReadPause(const QString &caller = QString());
     bool OpenForKeyFrame();
     void CloseAndDestroy();
@@ -123,9 +154,20 @@ public:
 
 private:
     void showError(const QString &text);
-    QString readReply(int capacity, int &count, bool &readOk);
+    /// The wait before a reply: slept (compatible) or added to the next read's
+    /// first-byte wait (quick).
+    void replyPause(int ms);
+    /// Checks the names and free operands of a text frame; records why and returns
+    /// false when one of them would break the frame.
+    bool admitFrame(std::initializer_list<QByteArray> names, std::initializer_list<QByteArray> operands = {});
+    int readChunk(char *buffer, int capacity, int &count);
+    /// One reply chunk; `continuation`: a later chunk of a reply that has begun.
+    QString readReply(int capacity, int &count, bool &readOk, bool continuation = false);
     int writeKeyFrame(quint16 key, const QByteArray &value);
     int readKeyReply(int kind, bool openClose, quint16 key, int wanted, QByteArray &reply, int &count);
+
+    std::atomic<int> m_timing{int(ReplyTiming::Compatible)};
+    int m_pendingReplyWaitMs = 0; // quick timing: the pause the next read waits on top
 };
 
 /// The process-wide command layer.

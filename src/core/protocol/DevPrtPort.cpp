@@ -7,12 +7,14 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
 constexpr int ReplyBufferSize = 256;
 constexpr int TextChunk = 128;
-// A printer that never stops talking must not keep the drain loop going forever.
+// A printer that never stops talking must not keep the drain loop going forever
+// (it is also bounded by the command layer's IdleLimitMs).
 constexpr int DrainLimitBytes = 1 << 20;
 constexpr quint32 Crc32Polynomial = 0xEDB88320u;
 } // namespace
@@ -94,6 +96,7 @@ void TDevPrt::CloseDevice(bool showBox)
 
 int TDevPrt::SendFrame(const QByteArray &bytes, bool log)
 {
+    m_pendingReplyWaitMs = 0;
     const int result = WriteData(Handle, bytes.constData(), int(bytes.size()));
     if (log && DebugLog) {
         DebugLog(QStringLiteral("  Action:下发请求指令 (TDevPrt请求指令):,Res:%1,Data:%2")
@@ -106,32 +109,56 @@ int TDevPrt::SendFrame(const QByteArray &bytes, bool log)
 int TDevPrt::Read(char *buffer, int capacity, int &count)
 {
     count = 0;
+    if (m_pendingReplyWaitMs > 0) {
+        const int firstByteMs = ReadTimeoutMs(Handle) + m_pendingReplyWaitMs;
+        m_pendingReplyWaitMs = 0;
+        return ReadDataWithin(Handle, buffer, capacity, &count, firstByteMs);
+    }
     return ReadData(Handle, buffer, capacity, &count);
 }
 
 int TDevPrt::ReadEOF(char *buffer, int capacity, int &count)
 {
+    if (m_pendingReplyWaitMs > 0)
+        return Read(buffer, capacity, count);
     count = 0;
     return ReadDataEOF(Handle, buffer, 0, capacity, 0, 0, &count);
 }
 
 void TDevPrt::Pause(const QString &caller)
 {
-    Sleep(CommandLayer::ReadPauseMsFor(PortSetting, caller));
+    const int ms = CommandLayer::ReadPauseMsFor(PortSetting, caller);
+    if (m_keys.Timing() == ReplyTiming::Quick)
+        m_pendingReplyWaitMs += ms;
+    else
+        Sleep(ms);
 }
 
-void TDevPrt::Drain()
+bool TDevPrt::Drain()
 {
+    m_pendingReplyWaitMs = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const bool quick = m_keys.Timing() == ReplyTiming::Quick;
     char byte = 0;
-    for (int drained = 0; drained < DrainLimitBytes; ++drained) {
+    for (int drained = 0; drained < DrainLimitBytes && clock.elapsed() < m_keys.IdleLimitMs; ++drained) {
         int count = 0;
-        if (Read(&byte, 1, count) != TransportOk || count <= 0)
-            return;
+        const int result =
+            quick ? ReadDataWithin(Handle, &byte, 1, &count, QuietGapMs(Handle)) : Read(&byte, 1, count);
+        if (result != TransportOk || count <= 0)
+            return true;
     }
+    LastResult = LineNeverQuiet;
+    return false;
 }
 
 QString TDevPrt::QueryValue(const QByteArray &key, int &count)
 {
+    count = 0;
+    if (!CommandLayer::NameFault(key).isEmpty()) {
+        LastResult = OperandRefused;
+        return QString();
+    }
     SendFrame(CommandLayer::GetValueFrame(key));
     Pause();
     char buffer[ReplyBufferSize + 1] = {};
@@ -145,12 +172,23 @@ QString TDevPrt::QueryValue(const QByteArray &key, int &count)
 
 int TDevPrt::StoreValue(const QByteArray &key, const QString &value)
 {
-    const QByteArray frame = CommandLayer::SetValueFrame(key, CommandLayer::ToFrameBytes(value));
+    const QByteArray bytes = CommandLayer::ToFrameBytes(value);
+    // The same refusal as the command layer's: an operand that would end the frame
+    // early sends nothing.
+    if (!CommandLayer::NameFault(key).isEmpty() || !CommandLayer::OperandFault(bytes).isEmpty()) {
+        LastResult = OperandRefused;
+        return -1;
+    }
+    const QByteArray frame = CommandLayer::SetValueFrame(key, bytes);
     return SendFrame(frame) == TransportOk ? 0 : -1;
 }
 
 bool TDevPrt::SendAction(const QByteArray &action, bool log)
 {
+    if (!CommandLayer::NameFault(action).isEmpty()) {
+        LastResult = OperandRefused;
+        return false;
+    }
     LastResult = SendFrame(CommandLayer::DoActionFrame(action), log);
     return LastResult == TransportOk;
 }

@@ -33,7 +33,7 @@ int CommandLayer::readKeyReply(int kind, bool openClose, quint16 key, int wanted
     if (openClose && !OpenForKeyFrame())
         return -1;
     Write(KeyFrameHead(false, ParamZone, key, quint8(wanted)));
-    Sleep(KeyReplyPauseMs);
+    replyPause(KeyReplyPauseMs);
     QByteArray buffer(ReplyBufferSize, '\0');
     const int result = kind == KindText ? ReadEOF(buffer.data(), TextChunk, count)
                                         : Read(buffer.data(), wanted, count);
@@ -206,7 +206,7 @@ int CommandLayer::SetKeyBlock(int kind, bool &ok, quint16 key, const QByteArray 
 int CommandLayer::KeyDoAction(int kind, bool &ok, bool openClose, const QByteArray &action)
 {
     ok = false;
-    if (kind != KindWord)
+    if (kind != KindWord || !admitFrame({action}))
         return -1;
     if (openClose && !OpenForKeyFrame())
         return -1;

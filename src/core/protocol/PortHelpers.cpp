@@ -5,7 +5,8 @@
 #include <QThread>
 
 namespace {
-// A printer that never stops talking must not keep the drain loop going forever.
+// A printer that never stops talking must not keep the drain loop going forever:
+// it is bounded by IdleLimitMs, and by bytes as well.
 constexpr int DrainLimitBytes = 1 << 20;
 } // namespace
 
@@ -73,14 +74,25 @@ int CommandLayer::ReopenPort()
     return LastTransportResult;
 }
 
-void CommandLayer::DrainInput()
+bool CommandLayer::DrainInput()
 {
+    m_pendingReplyWaitMs = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // Compatible timing asks byte by byte with the full read time-out; quick timing
+    // only looks at what is on the line or arrives within one quiet gap.
+    const bool quick = Timing() == ReplyTiming::Quick;
     char byte = 0;
-    for (int drained = 0; drained < DrainLimitBytes; ++drained) {
+    for (int drained = 0; drained < DrainLimitBytes && clock.elapsed() < IdleLimitMs; ++drained) {
         int count = 0;
-        if (Read(&byte, 1, count) != TransportOk || count <= 0)
-            return;
+        const int result =
+            quick ? (LastTransportResult = ReadDataWithin(Handle, &byte, 1, &count, QuietGapMs(Handle)))
+                  : Read(&byte, 1, count);
+        if (result != TransportOk || count <= 0)
+            return true;
     }
+    LastTransportResult = LineNeverQuiet;
+    return false;
 }
 
 int CommandLayer::ReadPauseMs(const QString &caller) const
@@ -101,7 +113,15 @@ int CommandLayer::ReadPauseMsFor(const QString &setting, const QString &caller)
 
 void CommandLayer::ReadPause(const QString &caller)
 {
-    Sleep(ReadPauseMs(caller));
+    replyPause(ReadPauseMs(caller));
+}
+
+void CommandLayer::replyPause(int ms)
+{
+    if (Timing() == ReplyTiming::Quick)
+        m_pendingReplyWaitMs += ms;
+    else
+        Sleep(ms);
 }
 
 bool CommandLayer::OpenForKeyFrame()
@@ -141,12 +161,15 @@ int CommandLayer::TimedRead(char *buffer, int wanted, int &got, int tries, int i
 
 int CommandLayer::Write(const QByteArray &frame)
 {
+    m_pendingReplyWaitMs = 0; // a wait belongs to the reply of the frame just written
     LastTransportResult = WriteData(Handle, frame.constData(), int(frame.size()));
     return LastTransportResult;
 }
 
 int CommandLayer::Read(char *buffer, int capacity, int &count)
 {
+    if (m_pendingReplyWaitMs > 0)
+        return readChunk(buffer, capacity, count);
     count = 0;
     LastTransportResult = ReadData(Handle, buffer, capacity, &count);
     return LastTransportResult;
@@ -154,8 +177,21 @@ int CommandLayer::Read(char *buffer, int capacity, int &count)
 
 int CommandLayer::ReadEOF(char *buffer, int capacity, int &count)
 {
+    if (m_pendingReplyWaitMs > 0)
+        return readChunk(buffer, capacity, count);
     count = 0;
     LastTransportResult = ReadDataEOF(Handle, buffer, 0, capacity, 0, 0, &count);
+    return LastTransportResult;
+}
+
+// Quick timing: the pause not slept is waited for the first byte instead, on top of
+// the transport's own time-out, so a slow printer is never given less time.
+int CommandLayer::readChunk(char *buffer, int capacity, int &count)
+{
+    const int firstByteMs = ReadTimeoutMs(Handle) + m_pendingReplyWaitMs;
+    m_pendingReplyWaitMs = 0;
+    count = 0;
+    LastTransportResult = ReadDataWithin(Handle, buffer, capacity, &count, firstByteMs);
     return LastTransportResult;
 }
 

@@ -62,8 +62,10 @@ public:
     int SendFrame(const QByteArray &bytes, bool log = true);
     int Read(char *buffer, int capacity, int &count);
     int ReadEOF(char *buffer, int capacity, int &count);
+    /// The wait before a reply, timed as the command layer times its own.
     void Pause(const QString &caller = QString());
-    void Drain();
+    /// Reads away stray input; false when the line did not go quiet in time.
+    bool Drain();
 
     QString QueryValue(const QByteArray &key, int &count);
     int StoreValue(const QByteArray &key, const QString &value);
@@ -114,5 +116,6 @@ private:
 
     CommandLayer &m_keys;
     DevPrtModelInfo m_model;
+    int m_pendingReplyWaitMs = 0; // quick timing: the pause the next read waits on top
     std::array<quint32, 256> m_crcTable{};
 };

@@ -1,17 +1,28 @@
 // Text-frame operations: getval, setval and do.
 #include "protocol/CommandLayer.h"
 
+#include <QElapsedTimer>
+
 namespace {
 constexpr int ReplyBufferSize = 256;
 constexpr int TextChunk = 128;
-// A reply that never goes quiet is cut here instead of being read forever.
+// A reply that never goes quiet is cut here (or at IdleLimitMs) instead of being read forever.
 constexpr int UntilIdleLimitBytes = 1 << 16;
+constexpr int RetryPauseMs = 2000;
 } // namespace
 
-QString CommandLayer::readReply(int capacity, int &count, bool &readOk)
+QString CommandLayer::readReply(int capacity, int &count, bool &readOk, bool continuation)
 {
     char buffer[ReplyBufferSize + 1] = {};
-    const int result = ReadEOF(buffer, qMin(capacity, ReplyBufferSize), count);
+    const int capped = qMin(capacity, ReplyBufferSize);
+    int result = TransportOk;
+    if (continuation && Timing() == ReplyTiming::Quick) {
+        // Quick timing: the rest of a reply that has begun is waited for one quiet gap.
+        count = 0;
+        result = LastTransportResult = ReadDataWithin(Handle, buffer, capped, &count, QuietGapMs(Handle));
+    } else {
+        result = ReadEOF(buffer, capped, count);
+    }
     readOk = result == TransportOk;
     if (!readOk || count <= 0)
         return QString();
@@ -20,6 +31,9 @@ QString CommandLayer::readReply(int capacity, int &count, bool &readOk)
 
 QString CommandLayer::GetValue(const QByteArray &key, int &count)
 {
+    count = 0;
+    if (!admitFrame({key}))
+        return QString();
     const QByteArray frame = GetValueFrame(key);
     if (Write(frame) != TransportOk && EnsurePortOpen())
         Write(frame);
@@ -31,6 +45,9 @@ QString CommandLayer::GetValue(const QByteArray &key, int &count)
 
 QString CommandLayer::GetValueTwoChunks(const QByteArray &key, int &count)
 {
+    count = 0;
+    if (!admitFrame({key}))
+        return QString();
     const QByteArray frame = GetValueFrame(key);
     if (Write(frame) != TransportOk && EnsurePortOpen())
         Write(frame);
@@ -40,7 +57,7 @@ QString CommandLayer::GetValueTwoChunks(const QByteArray &key, int &count)
     for (int chunk = 0; chunk < 2; ++chunk) {
         int got = 0;
         bool readOk = false;
-        reply += readReply(TextChunk, got, readOk);
+        reply += readReply(TextChunk, got, readOk, chunk > 0);
         count += qMax(got, 0);
     }
     return reply;
@@ -48,6 +65,10 @@ QString CommandLayer::GetValueTwoChunks(const QByteArray &key, int &count)
 
 QString CommandLayer::GetValueBytes(const QByteArray &key, int &count, QByteArray &bytes)
 {
+    count = 0;
+    bytes.clear();
+    if (!admitFrame({key}))
+        return QString();
     const QByteArray frame = GetValueFrame(key);
     if (Write(frame) != TransportOk && EnsurePortOpen())
         Write(frame);
@@ -67,6 +88,8 @@ QString CommandLayer::GetValueBytes(const QByteArray &key, int &count, QByteArra
 
 QString CommandLayer::GetValueOnce(const QByteArray &key, int capacity)
 {
+    if (!admitFrame({key}))
+        return QString();
     Write(GetValueFrame(key));
     ReadPause();
     int count = 0;
@@ -77,14 +100,22 @@ QString CommandLayer::GetValueOnce(const QByteArray &key, int capacity)
 
 QString CommandLayer::GetValueUntilIdle(const QByteArray &key, int capacity)
 {
+    if (!admitFrame({key}))
+        return QString();
     Write(GetValueFrame(key));
     ReadPause();
     QString reply;
     int total = 0;
-    while (total < UntilIdleLimitBytes) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (total >= UntilIdleLimitBytes || clock.elapsed() >= IdleLimitMs) {
+            LastTransportResult = LineNeverQuiet;
+            break;
+        }
         int count = 0;
         bool readOk = false;
-        reply += readReply(capacity, count, readOk);
+        reply += readReply(capacity, count, readOk, total > 0);
         if (!readOk)
             break;
         total += qMax(count, 1);
@@ -94,6 +125,8 @@ QString CommandLayer::GetValueUntilIdle(const QByteArray &key, int capacity)
 
 QString CommandLayer::GetValueWithRetry(const QByteArray &key, int capacity, bool secondForm)
 {
+    if (!admitFrame({key}))
+        return QString();
     Write(GetValueFrame(key));
     ReadPause();
     int count = 0;
@@ -102,7 +135,7 @@ QString CommandLayer::GetValueWithRetry(const QByteArray &key, int capacity, boo
     if (readOk && count > 0)
         return reply;
     // A slow printer gets one more chance after a long pause.
-    Sleep(2000);
+    replyPause(RetryPauseMs);
     reply = readReply(255, count, readOk);
     return readOk ? reply : QString();
 }
@@ -111,6 +144,8 @@ int CommandLayer::GetValueArg(const QByteArray &key, const QByteArray &argument,
                               int capacity)
 {
     buffer.clear();
+    if (!admitFrame({key}, {argument}))
+        return -1;
     if (!EnsurePortOpen())
         return 0;
     Write(GetValueArgFrame(key, argument));
@@ -128,6 +163,8 @@ int CommandLayer::GetValueArg(const QByteArray &key, const QByteArray &argument,
 int CommandLayer::GetValueRaw(const QByteArray &key, QByteArray &buffer, int n)
 {
     buffer.clear();
+    if (!admitFrame({key}))
+        return -1;
     if (!EnsurePortOpen())
         return 0;
     Write(GetValueFrame(key));
@@ -153,13 +190,19 @@ int CommandLayer::SetValue(const QByteArray &key, const QString &value)
 
 int CommandLayer::SetValueExact(const QByteArray &key, const QString &value)
 {
-    return Write(SetValueFrame(key, ToFrameBytes(value))) == TransportOk ? 0 : -1;
+    const QByteArray bytes = ToFrameBytes(value);
+    if (!admitFrame({key}, {bytes}))
+        return -1;
+    return Write(SetValueFrame(key, bytes)) == TransportOk ? 0 : -1;
 }
 
 int CommandLayer::SetValueAndRead(const QByteArray &key, const QString &value, QByteArray &buffer, int n)
 {
     buffer.clear();
-    if (Write(SetValueFrame(key, ToFrameBytes(value.toLower()))) != TransportOk)
+    const QByteArray bytes = ToFrameBytes(value.toLower());
+    if (!admitFrame({key}, {bytes}))
+        return -1;
+    if (Write(SetValueFrame(key, bytes)) != TransportOk)
         return -1;
     ReadPause();
     buffer.resize(n);
@@ -171,6 +214,8 @@ int CommandLayer::SetValueAndRead(const QByteArray &key, const QString &value, Q
 
 int CommandLayer::DoAction(const QByteArray &action)
 {
+    if (!admitFrame({action}))
+        return -1;
     if (!EnsurePortOpen())
         return -1;
     const int result = Write(DoActionFrame(action));
@@ -180,6 +225,8 @@ int CommandLayer::DoAction(const QByteArray &action)
 
 int CommandLayer::DoActionKeepOpen(const QByteArray &action)
 {
+    if (!admitFrame({action}))
+        return -1;
     if (!EnsurePortOpen())
         return -1;
     return Write(DoActionFrame(action)) == TransportOk ? 0 : -1;
@@ -187,6 +234,8 @@ int CommandLayer::DoActionKeepOpen(const QByteArray &action)
 
 int CommandLayer::DoActionWithArg(const QByteArray &action, const QByteArray &argument)
 {
+    if (!admitFrame({action}, {argument}))
+        return -1;
     if (!EnsurePortOpen())
         return -1;
     return Write(DoActionArgFrame(action, argument)) == TransportOk ? 0 : -1;
@@ -194,6 +243,8 @@ int CommandLayer::DoActionWithArg(const QByteArray &action, const QByteArray &ar
 
 int CommandLayer::DoActionWithArgs(const QByteArray &a, const QByteArray &b, const QByteArray &c)
 {
+    if (!admitFrame({a, b}, {c}))
+        return -1;
     if (!EnsurePortOpen())
         return -1;
     return Write(DoActionArgsFrame(a, b, c)) == TransportOk ? 0 : -1;

@@ -8,6 +8,7 @@ bool PrinterTraits::inKeyParams() const { return InModelList(model, ModelGroupKe
 bool PrinterTraits::inKeyParamsLead() const { return InModelList(model, ModelGroupKeyParamsLead()); }
 bool PrinterTraits::inNoTextParams() const { return InModelList(model, ModelGroupNoTextParams()); }
 bool PrinterTraits::inReduced() const { return InModelList(model, ModelGroupReduced()); }
+bool PrinterTraits::inVersionProbe() const { return InModelList(model, ModelGroupVersionProbe()); }
 
 bool PrinterTraits::usesKeyParams(int protocolGeneration) const
 {

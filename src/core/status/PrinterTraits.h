@@ -20,6 +20,7 @@ struct PrinterTraits {
     bool inKeyParamsLead() const;
     bool inNoTextParams() const;
     bool inReduced() const;
+    bool inVersionProbe() const;
     /// Parameters travel in key-number frames: a key-number printer, a key-parameter
     /// or no-text model, or the brand switch.
     bool usesKeyParams(int protocolGeneration) const;

@@ -33,7 +33,10 @@ StatusReading ReadPrinterStatus(CommandLayer &cmd, const PrinterTraits &printer)
         reading.outcome = ReadOutcome::NoAnswer;
         return reading;
     }
-    cmd.DrainInput();
+    if (!cmd.DrainInput()) {
+        reading.count = -1; // a line that never goes quiet has no status to decode
+        return reading;
+    }
     const StatusDecoding decoding = ChooseStatusDecoding(cmd.ProtocolGeneration, printer);
     if (cmd.ProtocolGeneration != 1) {
         // Whatever the printer still had to say would be taken for the status.
@@ -89,7 +92,9 @@ void ReadPrinterInfo(CommandLayer &cmd, const PrinterTraits &printer, PrinterInf
     if (!ReadPrinterVersion(cmd, printer, info.version))
         return;
 
-    if (!printer.usesKeyParams(generation)) {
+    // The key-parameter models answer "serial_no" on the text path too (in two chunks);
+    // only key-number printers, the no-text model and the brand switch use key 1.
+    if (generation != 1 && !printer.inNoTextParams() && !printer.keyFramesForced) {
         reply = readText(cmd, printer, Key::serial_no, count);
         if (nothing(reply, count))
             return;

@@ -209,3 +209,17 @@ TEST_F(AppContextTest, ValueTablesGetTheBrandFolderAndWriteTheSystemParameterDef
     EXPECT_TRUE(QFileInfo::exists(KovuVar()->SysPm()->ini().path()));
     EXPECT_EQ(KovuVar()->SysPm()->read(SysPmKey::CheckPrtFwVerWhenRun), QStringLiteral("0"));
 }
+
+TEST_F(AppContextTest, TheCommandLayerTakesTheReplyTimingOfTheSystemOptions)
+{
+    {
+        AppContext context(settings());
+        context.Start();
+        EXPECT_EQ(Cmd().Timing(), ReplyTiming::Compatible) << "the default";
+        ASSERT_TRUE(KovuVar()->SysPm()->setReplyTiming(ReplyTiming::Quick));
+    }
+    AppContext context(settings());
+    context.Start();
+    EXPECT_EQ(Cmd().Timing(), ReplyTiming::Quick);
+    Cmd().SetTiming(ReplyTiming::Compatible); // the process-wide layer, as the next test expects it
+}

@@ -40,6 +40,19 @@ TEST(SysPmStoreTest, StartDefaultsFillOnlyWhatIsMissing)
     EXPECT_TRUE(readAll(store.ini().path()).contains(QStringLiteral("LastSelPrtName=\n")));
 }
 
+TEST(SysPmStoreTest, ReplyTimingIsCompatibleUnlessTheOptionsSayQuick)
+{
+    QTemporaryDir dir;
+    SysPmStore store(dir.path());
+    EXPECT_EQ(store.replyTiming(), ReplyTiming::Compatible) << "missing";
+    ASSERT_TRUE(store.setReplyTiming(ReplyTiming::Quick));
+    EXPECT_EQ(SysPmStore(dir.path()).read(SysPmKey::ReplyTiming), QStringLiteral("1"));
+    EXPECT_EQ(SysPmStore(dir.path()).replyTiming(), ReplyTiming::Quick);
+    store.write(SysPmKey::ReplyTiming, QStringLiteral("yes"));
+    EXPECT_EQ(SysPmStore(dir.path()).replyTiming(), ReplyTiming::Compatible)
+        << "an unknown value changes nothing";
+}
+
 TEST(SysPmStoreTest, StartDefaultsCreateTheBrandFolder)
 {
     QTemporaryDir dir;

@@ -50,10 +50,20 @@ TEST(SimOptions, EndpointsAndPrinterIdentity)
     EXPECT_EQ(bare.generation, 2);
 }
 
+TEST(SimOptions, ReplyPacingIsOffUnlessAsked)
+{
+    SimConfig config;
+    ASSERT_EQ(parse({}, config), SimOptionsResult::Run);
+    EXPECT_EQ(config.pacing, ReplyPacing{});
+    ASSERT_EQ(parse(words("--trickle 200 --split 400"), config), SimOptionsResult::Run);
+    EXPECT_EQ(config.pacing.trickleMs, 200);
+    EXPECT_EQ(config.pacing.splitPauseMs, 400);
+}
+
 TEST(SimOptions, BadUsageIsRefused)
 {
     for (const char *line : {"--generation 3", "--listen 127.0.0.1:70000", "--listen host:port",
-                             "--fault slow", "--colour", "extra"}) {
+                             "--fault slow", "--colour", "extra", "--trickle 0", "--split soon"}) {
         SimConfig config;
         EXPECT_EQ(parse(words(line), config), SimOptionsResult::Error) << line;
     }

@@ -1,0 +1,64 @@
+// Printers that misbehave in time: one that never stops talking (a byte every 200 ms
+// for ever) and one whose replies come in two pieces. Nothing hangs, and no byte of
+// one reply is taken for the next.
+#include "SimProcess.h"
+
+#include "model/HouseModels.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+TEST(CliEndlessPrinter, EveryPrinterCommandEndsWithTheReadErrorWhenTheLineNeverGoesQuiet)
+{
+    QTemporaryDir programDir; // the connect records go here
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({S("--listen"), S("127.0.0.1:0"), S("--model"), S("VX-D220T"), S("--trickle"),
+                           S("200"), S("--quiet")}));
+    const QStringList commands[] = {
+        {S("status")},
+        {S("connect")},
+        {S("read-params")},
+        {S("write-params"), S("txtDensity=9")},
+    };
+    for (const QStringList &command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        // The hang guard is the bound: a command that waits for the line to go quiet never ends.
+        const CliResult r =
+            RunCli(QStringList{S("--port"), sim.netSetting(), S("--model"), S("VX-D220T")} + command,
+                   {S("VEXEL_PROGRAM_DIR=") + programDir.path()}, 60000);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, 1) << qPrintable(r.out + r.err);
+    }
+}
+
+TEST(CliEndlessPrinter, ConnectReadsTheVersionAfterTheRestOfASplitResolutionReply)
+{
+    QTemporaryDir programDir;
+    const HouseModel *house = FindHouseModel(S("VX-I650V")); // a version-probe text printer
+    ASSERT_NE(house, nullptr);
+    SimProcess sim;
+    // The second half comes after the read pause, so the resolution read takes only the first.
+    ASSERT_TRUE(sim.start(
+        {S("--listen"), S("127.0.0.1:0"), S("--model"), house->name, S("--split"), S("400"), S("--quiet")}));
+    const CliResult r = RunCli({S("--port"), sim.netSetting(), S("--model"), house->name, S("connect")},
+                               {S("VEXEL_PROGRAM_DIR=") + programDir.path()});
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    const QMap<QString, QString> rows = TabSeparatedRows(r.out);
+    const QString resolution = rows.value(S("resolution"));
+    const QString version = rows.value(S("version"));
+    EXPECT_FALSE(resolution.isEmpty());
+    EXPECT_TRUE(QString::number(house->dpi).startsWith(resolution)) << qPrintable(resolution);
+    // "printer_version", read after the drain: the firmware's own text, no resolution digits.
+    EXPECT_FALSE(version.isEmpty());
+    EXPECT_TRUE(house->firmware.startsWith(version)) << qPrintable(version);
+}
