@@ -67,7 +67,7 @@ TEST_F(PrinterJobGui, ADialogConfirmedDuringAReadChangesTheNextJobOnlyAndCancelC
     // Nothing but the printer thread writes the command layer now, so reading it is safe.
     settingDuringRead = Cmd().CurrentPortSetting;
     EXPECT_EQ(settingDuringRead, simSetting) << "the running read keeps its port";
-    EXPECT_TRUE(bar->CancelButton()->isVisible());
+    EXPECT_FALSE(bar->CancelButton()->isHidden());
     EXPECT_TRUE(bar->CancelButton()->isEnabled());
 
     const int before = bar->Progress()->value();
@@ -78,7 +78,7 @@ TEST_F(PrinterJobGui, ADialogConfirmedDuringAReadChangesTheNextJobOnlyAndCancelC
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_FALSE(window->Jobs().Busy());
     EXPECT_EQ(bar->StatusLine()->text(), LangText(S("Lang_Job_Cancelled")));
-    EXPECT_FALSE(bar->CancelButton()->isVisible());
+    EXPECT_TRUE(bar->CancelButton()->isHidden());
     EXPECT_TRUE(shown.isEmpty()) << "a cancelled read shows no error box: "
                                  << qPrintable(shown.join(S("\n")));
     EXPECT_TRUE(page->btnGet->isEnabled());
