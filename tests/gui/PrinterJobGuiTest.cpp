@@ -102,3 +102,19 @@ TEST_F(PrinterJobGui, ASecondClickWhileAReadRunsIsRefusedOnTheStatusLine)
     bar->CancelButton()->click();
     ASSERT_TRUE(finished.wait(60000));
 }
+
+TEST_F(PrinterJobGui, ClosingTheWindowDuringAReadCancelsItAndClosesOnceItHasStopped)
+{
+    connectOverNetwork();
+    if (HasFatalFailure())
+        return;
+    window->show();
+    QSignalSpy finished(page, &ParamPageWidget::readFinished);
+    page->btnGet->click();
+    ASSERT_TRUE(barMovesPast(0));
+    EXPECT_FALSE(window->close()) << "the window waits for the read to stop";
+    ASSERT_TRUE(finished.wait(60000)) << "the close cancelled the read";
+    QTRY_VERIFY(window->isHidden());
+    EXPECT_FALSE(window->Jobs().Busy());
+    EXPECT_FALSE(printerState().portOpen);
+}
