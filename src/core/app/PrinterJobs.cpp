@@ -52,7 +52,6 @@ void deliver(const QPointer<QObject> &receiver, std::function<void()> fn)
     else
         QMetaObject::invokeMethod(receiver.data(), std::move(fn), Qt::QueuedConnection);
 }
-} // namespace
 
 /// The context a body runs with; lives on the printer thread for the body's run.
 class RunContext : public JobContext
@@ -76,6 +75,7 @@ private:
     std::function<void(int, int, const QString &)> m_report;
     mutable bool m_sawCancel = false;
 };
+} // namespace
 
 PrinterJobs::PrinterJobs(QObject *parent) : QObject(parent), m_mailbox(std::make_shared<Mailbox>())
 {
