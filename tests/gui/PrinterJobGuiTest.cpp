@@ -66,7 +66,7 @@ TEST_F(PrinterJobGui, ADialogConfirmedDuringAReadChangesTheNextJobOnlyAndCancelC
     ASSERT_TRUE(window->Jobs().Busy()) << "the read is still under way";
     // Nothing but the printer thread writes the command layer now, so reading it is safe.
     settingDuringRead = Cmd().CurrentPortSetting;
-    EXPECT_EQ(settingDuringRead, simSetting) << "the running read keeps its port";
+    EXPECT_EQ(settingDuringRead.toStdString(), simSetting.toStdString()) << "the running read keeps its port";
     EXPECT_FALSE(bar->CancelButton()->isHidden());
     EXPECT_TRUE(bar->CancelButton()->isEnabled());
 
@@ -85,7 +85,8 @@ TEST_F(PrinterJobGui, ADialogConfirmedDuringAReadChangesTheNextJobOnlyAndCancelC
 
     const PrinterSnapshot after = printerState();
     EXPECT_FALSE(after.portOpen) << "a cancelled job leaves the port closed";
-    EXPECT_EQ(after.portSetting, otherPrinter) << "the confirmed setting is the next job's";
+    EXPECT_EQ(after.portSetting.toStdString(), otherPrinter.toStdString())
+        << "the confirmed setting is the next job's";
 }
 
 TEST_F(PrinterJobGui, ASecondClickWhileAReadRunsIsRefusedOnTheStatusLine)
