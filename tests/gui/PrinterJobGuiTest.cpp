@@ -119,3 +119,32 @@ TEST_F(PrinterJobGui, ClosingTheWindowDuringAReadCancelsItAndClosesOnceItHasStop
     EXPECT_FALSE(window->Jobs().Busy());
     EXPECT_FALSE(printerState().portOpen);
 }
+
+// The start-up connection that fires behind an open port dialog waits for it and then
+// uses the port the dialog confirmed.
+TEST_F(PrinterJobGui, TheStartupConnectionWaitsForAnOpenPortDialog)
+{
+    connectOverNetwork();
+    if (HasFatalFailure())
+        return;
+    usePort(S("NET,127.0.0.1,1")); // nothing listens there
+    connection->AutoConnect = true;
+    TfrmNetSet *dialog = connection->NetSet();
+    QSignalSpy connected(connection, &PortConnection::connectFinished);
+    bool startedBehindDialog = true;
+    QTimer::singleShot(0, dialog, [&] {
+        connection->StartupTimerFired();
+        startedBehindDialog = window->Jobs().Busy();
+        for (auto [edit, text] : {std::pair{dialog->txtIP1, "127"}, std::pair{dialog->txtIP2, "0"},
+                                  std::pair{dialog->txtIP3, "0"}, std::pair{dialog->txtIP4, "1"}}) {
+            edit->clear();
+            QTest::keyClicks(edit, S(text));
+        }
+        dialog->edtSubnetMask->setText(QString::number(sim->tcpPort()));
+        dialog->btnOK->click();
+    });
+    window->Printer()->btnPortSet->click();
+    EXPECT_FALSE(startedBehindDialog);
+    ASSERT_TRUE(connected.wait(60000));
+    EXPECT_TRUE(connected.first().first().toBool()) << "connected through the confirmed port";
+}
