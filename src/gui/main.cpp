@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -78,6 +79,14 @@ int main(int argc, char **argv)
             }
         }
         result = QApplication::exec();
+    }
+    if (PrinterJobs::AbandonedThreads() > 0) {
+        // A printer exchange did not stop in time and still uses the program's objects:
+        // end here instead of freeing them under it (the settings files are written as
+        // they change).
+        fprintf(stderr, "the printer thread did not stop; exiting without clean-up\n");
+        fflush(nullptr);
+        std::_Exit(result);
     }
     waiting.reset();
     const QStringList errors = context.Stop();

@@ -46,7 +46,7 @@ protected:
         QTRY_VERIFY(started);
         QTRY_VERIFY(!window->Jobs().Busy());
         shown.clear();
-        Cmd().CurrentPortSetting = sim.netSetting();
+        usePort(sim.netSetting());
         page = window->Page(QStringLiteral("pnlCT"))->findChild<CommandTestPage *>();
         ASSERT_TRUE(page);
         window->TBClick(window->ToolbarButton(QStringLiteral("btnT_CT")));
@@ -80,7 +80,7 @@ TEST_F(ConsolePageTest, HexPageSendsItsBytesAndShowsTheReplyInHexAndAsText)
     EXPECT_TRUE(frames().contains(DpiFrameHex)) << frames().toStdString();
     EXPECT_FALSE(page->lblSendTip->isHidden());
     QTRY_VERIFY(!window->Jobs().Busy());
-    EXPECT_FALSE(Cmd().PortIsOpen);
+    EXPECT_FALSE(printerState().portOpen);
 
     // Read only appends to the same boxes (nothing more has come from the printer).
     QTest::mouseClick(page->btnReadData, Qt::LeftButton);
@@ -118,7 +118,7 @@ TEST_F(ConsolePageTest, ACycleRunCountsFromOneAgainWhenRestarted)
         EXPECT_EQ(page->lblRecycleTimes->text(), QString::number(counts.last()) + QStringLiteral("× sent"));
         EXPECT_EQ(page->btnSend->text(), sendCaption);
         EXPECT_TRUE(page->txtSleepTime->isEnabled());
-        EXPECT_FALSE(Cmd().PortIsOpen);
+        EXPECT_FALSE(printerState().portOpen);
     }
     QTRY_COMPARE(int(frames().count(DpiFrameHex)), sent);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
@@ -129,7 +129,7 @@ TEST_F(ConsolePageTest, ACycleRunCountsFromOneAgainWhenRestarted)
     QTRY_VERIFY(!counts.isEmpty());
     window->close();
     QTRY_VERIFY(!window->Jobs().Busy());
-    EXPECT_FALSE(Cmd().PortIsOpen);
+    EXPECT_FALSE(printerState().portOpen);
 }
 
 TEST_F(ConsolePageTest, MalformedHexGivesItsMessageAndSendsNothing)

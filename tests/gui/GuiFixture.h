@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 inline QString BuiltBinFolder()
@@ -77,6 +78,24 @@ protected:
         ASSERT_NE(connection, nullptr);
         connection->AutoConnect = autoConnect;
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    }
+    /// What the printer thread holds once it has done everything asked of it so far.
+    PrinterSnapshot printerState()
+    {
+        auto applied = std::make_shared<bool>(false);
+        window->Jobs().Request({}, [applied] { *applied = true; });
+        EXPECT_TRUE(QTest::qWaitFor([applied] { return *applied; }, 60000));
+        return window->Jobs().Snapshot();
+    }
+    /// Changes the command layer on the printer thread, as the window does, and waits for it.
+    void onPrinterThread(std::function<void()> change)
+    {
+        window->Jobs().Request(std::move(change));
+        printerState();
+    }
+    void usePort(const QString &setting)
+    {
+        onPrinterThread([setting] { Cmd().CurrentPortSetting = setting; });
     }
 
     TempProgramFolder folder;

@@ -3,6 +3,8 @@
 
 #include "GuiFixture.h"
 
+#include "ui/JobBar.h"
+
 #include "ui/MainWindowLayout.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
@@ -82,7 +84,7 @@ TEST_F(MainWindowTest, EveryPageShowsItsTitleAndTheNotConnectedNotice)
 TEST_F(MainWindowTest, OnlyOneToolbarButtonIsEverPressed)
 {
     start();
-    Cmd().CurrentPortSetting = deadPortSetting();
+    usePort(deadPortSetting());
     window->show();
     EXPECT_EQ(pressedCount(*window), 1);
     for (const QString &name : ToolbarNames + ToolbarNames) {
@@ -106,7 +108,7 @@ TEST_F(MainWindowTest, OnlyOneToolbarButtonIsEverPressed)
 TEST_F(MainWindowTest, FilesPageWithoutPrinterShowsTheOpenPortErrorOnceAndStillTheFiles)
 {
     start();
-    Cmd().CurrentPortSetting = deadPortSetting();
+    usePort(deadPortSetting());
     window->show();
     shown.clear();
     QTest::mouseClick(window->ToolbarButton(QStringLiteral("btnT_Files")), Qt::LeftButton);
@@ -119,7 +121,7 @@ TEST_F(MainWindowTest, FilesPageWithoutPrinterShowsTheOpenPortErrorOnceAndStillT
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first(), LangText(QStringLiteral("_MSG_Title_Error")) + QLatin1Char('|') +
                                  LangText(QStringLiteral("_Err_OpenPort")));
-    EXPECT_FALSE(Cmd().PortIsOpen);
+    EXPECT_FALSE(printerState().portOpen);
 }
 
 TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
@@ -134,7 +136,10 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
         EXPECT_EQ(window->Toolbar()->isVisible(), !pictures);
         EXPECT_EQ(window->PictureRow()->isVisible(), pictures);
         EXPECT_EQ(window->Printer()->y(), TfrmSetTool::PrinterPanelTop);
-        EXPECT_EQ(window->height(), window->Printer()->geometry().bottom() + 1 + 6);
+        // The job line sits at the foot, below the printer panel and the pages.
+        EXPECT_EQ(window->JobLine()->y(), window->Printer()->geometry().bottom() + 1 + 6);
+        EXPECT_EQ(window->height(), window->JobLine()->geometry().bottom() + 1);
+        EXPECT_EQ(window->JobLine()->width(), window->width());
         EXPECT_GE(window->width(), TfrmSetTool::DesignClientWidth);
         if (pictures) {
             const QList<int> designed = PictureRowWidths(lcid);

@@ -40,7 +40,7 @@ protected:
         models->setCurrentIndex(index);
         // The model change restores the model's own interface (USB, as none is stored).
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
-        Cmd().CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
+        usePort(QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort()));
         page = window->findChild<ParamPageWidget *>();
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->CurrentModel(), S(model));

@@ -60,7 +60,7 @@ TEST_F(PortGroupTest, AUsbOnlyModelOffersOnlyUsbWithThePortButtonDisabled)
     EXPECT_EQ(portItems(), QStringList{S("USB")});
     EXPECT_FALSE(panel->btnPortSet->isEnabled());
     EXPECT_EQ(panel->btnPortSet->text(), LangText(S("Lang_AutoUSB")));
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("USB"));
+    EXPECT_EQ(printerState().portSetting, S("USB"));
     EXPECT_FALSE(connection->UsbDeviceLabel()->text().isEmpty())
         << "names the USB printer node or its absence";
 }
@@ -72,7 +72,7 @@ TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
     PrinterPanel *panel = window->Printer();
     panel->cbbPortType->setCurrentText(S("ETH"));
     EXPECT_TRUE(panel->btnPortSet->isEnabled());
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,192.168.0.33"))
+    EXPECT_EQ(printerState().portSetting, S("NET,192.168.0.33"))
         << "the network default until a dialog is confirmed";
 
     TfrmNetSet *dialog = connection->NetSet();
@@ -87,15 +87,15 @@ TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
     EXPECT_TRUE(shownModal);
     EXPECT_EQ(dialog->windowTitle(), LangText(S("FormETH_Caption")));
     EXPECT_EQ(dialog->txtIP4->text(), S("222"));
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,10.0.20.222,9100"));
-    EXPECT_FALSE(Cmd().PortIsOpen);
+    EXPECT_EQ(printerState().portSetting, S("NET,10.0.20.222,9100"));
+    EXPECT_FALSE(printerState().portOpen);
 
     // The model keeps it: back from another model, the network setting is restored.
     chooseModel("VX-D100T");
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("USB"));
+    EXPECT_EQ(printerState().portSetting, S("USB"));
     chooseModel("VX-D200V");
     EXPECT_EQ(panel->cbbPortType->currentText(), S("ETH"));
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("NET,10.0.20.222,9100"));
+    EXPECT_EQ(printerState().portSetting, S("NET,10.0.20.222,9100"));
 }
 
 TEST_F(PortGroupTest, SerialAndParallelDialogsKeepTheirPortNamesInTheSetting)
@@ -112,7 +112,7 @@ TEST_F(PortGroupTest, SerialAndParallelDialogsKeepTheirPortNamesInTheSetting)
     });
     panel->btnPortSet->click();
     EXPECT_TRUE(deviceText.startsWith(S("COM1 "))) << "the device behind COM1 is shown beside it";
-    EXPECT_EQ(Cmd().CurrentPortSetting, S("COM1,115200,n,8,1,c"));
+    EXPECT_EQ(printerState().portSetting, S("COM1,115200,n,8,1,c"));
 
     panel->cbbPortType->setCurrentText(S("LPT"));
     TfrmLPTSet *parallel = connection->LPTSet();
@@ -125,7 +125,7 @@ TEST_F(PortGroupTest, SerialAndParallelDialogsKeepTheirPortNamesInTheSetting)
         });
         panel->btnPortSet->click();
         EXPECT_EQ(shownFirst, S("LPT1")) << "every showing starts on LPT1";
-        EXPECT_EQ(Cmd().CurrentPortSetting, S(expected));
+        EXPECT_EQ(printerState().portSetting, S(expected));
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(PortGroupTest, AVirtualPrinterOnTheCommandLineIsConnectedAtStart)
     // The first model change has connected by now, without anything typed.
     EXPECT_EQ(window->Printer()->ComboBox5->currentText(), model);
     EXPECT_EQ(window->Printer()->cbbPortType->currentText(), S("ETH"));
-    EXPECT_EQ(Cmd().CurrentPortSetting, sim.netSetting());
+    EXPECT_EQ(printerState().portSetting, sim.netSetting());
     const CliResult version = RunCli({S("--port"), sim.netSetting(), S("getval"), S("version")});
     ASSERT_EQ(version.exitCode, 0) << qPrintable(version.err);
     EXPECT_EQ(window->Printer()->edtVersion->text(), version.out.trimmed());

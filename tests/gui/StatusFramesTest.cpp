@@ -27,13 +27,13 @@ protected:
                                QString::fromLatin1(generation), QStringLiteral("--record"), record,
                                QStringLiteral("--quiet")}));
         start({QStringLiteral("-EN")});
-        Cmd().CurrentPortSetting = sim.netSetting();
+        usePort(sim.netSetting());
     }
     void chooseModel(const char *model)
     {
         window->Printer()->ComboBox5->setCurrentText(QString::fromLatin1(model));
         QTRY_VERIFY(!window->Jobs().Busy());
-        Cmd().CurrentPortSetting = sim.netSetting();
+        usePort(sim.netSetting());
     }
     QByteArray frames() const
     {
@@ -68,7 +68,7 @@ TEST_F(StatusFramesTest, TestButtonsFollowTheModelAndSendTheirAction)
     QTest::mouseClick(cutter, Qt::LeftButton);
     QTRY_VERIFY(frames().contains(frameHex("do \"cutter_test\"")));
     QTRY_VERIFY(!window->Jobs().Busy());
-    EXPECT_FALSE(Cmd().PortIsOpen);
+    EXPECT_FALSE(printerState().portOpen);
 
     chooseModel("VX-D100T");
     EXPECT_TRUE(testButton("Button6")->isHidden());
@@ -87,7 +87,7 @@ TEST_F(StatusFramesTest, StatusAndInformationOfAKeyNumberPrinter)
 {
     startWithSim("1");
     chooseModel("VX-D200V");
-    Cmd().ProtocolGeneration = 1; // as the model change's probe leaves it
+    onPrinterThread([] { Cmd().ProtocolGeneration = 1; }); // as the model change's probe leaves it
     PrinterPanel *panel = window->Printer();
     QTest::mouseClick(panel->btnGetState, Qt::LeftButton);
     QTRY_VERIFY(panel->btnGetState->isEnabled());

@@ -1,20 +1,19 @@
 #include "console/ConsoleCycle.h"
 
-#include <QThread>
-
 #include <chrono>
 
 namespace
 {
-// How often a waiting run looks whether its thread is being shut down.
+// How often a waiting run looks whether it was cancelled.
 constexpr std::chrono::milliseconds ShutdownPoll{50};
 } // namespace
 
-bool ConsoleCycle::Run(ConsoleSender &sender, const ConsoleSend &send, const TickReport &report)
+bool ConsoleCycle::Run(ConsoleSender &sender, const ConsoleSend &send, const TickReport &report,
+                       const std::function<bool()> &cancelled)
 {
     if (!sender.StartCycle())
         return false;
-    while (waitForRequest() == Next::Tick) {
+    while (waitForRequest(cancelled) == Next::Tick) {
         const ConsoleReply reply = sender.CycleTick(send, m_reconnect);
         if (report)
             report(reply, sender.cycleCount());
@@ -23,11 +22,11 @@ bool ConsoleCycle::Run(ConsoleSender &sender, const ConsoleSend &send, const Tic
     return true;
 }
 
-ConsoleCycle::Next ConsoleCycle::waitForRequest()
+ConsoleCycle::Next ConsoleCycle::waitForRequest(const std::function<bool()> &cancelled)
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        if (m_stopAsked || QThread::currentThread()->isInterruptionRequested())
+        if (cancelled && cancelled())
             return Next::Stop;
         if (m_tickAsked) {
             m_tickAsked = false;
@@ -42,15 +41,6 @@ void ConsoleCycle::RequestTick()
     {
         std::lock_guard lock(m_mutex);
         m_tickAsked = true;
-    }
-    m_wake.notify_all();
-}
-
-void ConsoleCycle::RequestStop()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopAsked = true;
     }
     m_wake.notify_all();
 }

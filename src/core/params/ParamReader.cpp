@@ -29,6 +29,12 @@ void ParamReader::step()
 
 bool ParamReader::item(const QString &control, const std::function<bool()> &read, bool reportFailure)
 {
+    if (m_result.cancelled || (m_hooks.cancelled && m_hooks.cancelled())) {
+        // No exchange after a cancel; the read ends with the port closed as usual.
+        m_result.cancelled = true;
+        m_groupOk = false;
+        return false;
+    }
     step();
     const bool ok = read();
     ParamRow *row = m_page.row(control);

@@ -30,6 +30,7 @@ struct ReadResult {
     bool portOpened = false;
     bool dpiRead = false;
     bool ok = false;            ///< every item read (a failure adds a report line)
+    bool cancelled = false;     ///< the user stopped the read; the items left were not read
     QString dpi;                ///< PrinterDpi
     QString report;             ///< ReadReport: caption + read-error text + CR LF per failed item
     QList<ReadItem> items;      ///< in reading order
@@ -42,6 +43,8 @@ struct ReadHooks {
     std::function<void(const QString &)> log;
     /// Text lookup by language key (LangText).
     std::function<QString(const QString &)> text;
+    /// True once the user cancelled: the items left are not read.
+    std::function<bool()> cancelled;
 };
 
 class ParamReader

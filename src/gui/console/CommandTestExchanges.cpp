@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <mutex>
+
 std::optional<QByteArray> CommandTestPage::bytesOfPage(int page)
 {
     const QString text = RE[page]->toPlainText();
@@ -82,19 +84,37 @@ void CommandTestPage::startCycle(const ConsoleSend &send)
 {
     auto cycle = std::make_shared<ConsoleCycle>();
     cycle->SetReconnect(chkReconnectAfterDct->isChecked());
-    // The page outlives the printer thread (the window stops the thread before it
-    // frees its pages), so the ticks may be handed to it from there.
-    CommandTestPage *page = this;
-    const bool started = m_jobs.Run(
-        [cycle, send, page] {
-            ConsoleSender sender(Cmd());
-            cycle->Run(sender, send, [page](const ConsoleReply &reply, int count) {
-                QMetaObject::invokeMethod(
-                    page, [page, reply, count] { page->cycleTick(reply, count); }, Qt::QueuedConnection);
-            });
-        },
-        this, [this, cycle] { cycleEnded(cycle); });
-    if (!started)
+    // Each tick's reply waits here until its progress report reaches the page.
+    struct Replies {
+        std::mutex mutex;
+        QList<ConsoleReply> list;
+    };
+    auto replies = std::make_shared<Replies>();
+    PrinterJob job;
+    job.name = QStringLiteral("console cycle");
+    job.run = [cycle, send, replies](JobContext &context) -> JobResult {
+        ConsoleSender sender(Cmd());
+        const auto tick = [&context, replies](const ConsoleReply &reply, int count) {
+            {
+                std::lock_guard lock(replies->mutex);
+                replies->list.append(reply);
+            }
+            context.progress(count, 0);
+        };
+        cycle->Run(sender, send, tick, [&context] { return context.cancelled(); });
+        return {};
+    };
+    job.progress = [this, replies](int count, int, const QString &) {
+        ConsoleReply reply;
+        {
+            std::lock_guard lock(replies->mutex);
+            if (!replies->list.isEmpty())
+                reply = replies->list.takeFirst();
+        }
+        cycleTick(reply, count);
+    };
+    job.finished = [this, cycle] { cycleEnded(cycle); };
+    if (!m_jobs.Start(std::move(job), this))
         return;
     m_cycle = cycle;
     m_stopping = false;
@@ -106,7 +126,7 @@ void CommandTestPage::stopCycle()
 {
     timSend.stop();
     if (m_cycle)
-        m_cycle->RequestStop();
+        m_jobs.Cancel(); // the cycle is the running job; it ends between ticks
     m_stopping = true;
     updateButtons();
 }

@@ -66,11 +66,9 @@ CommandTestPage::CommandTestPage(PrinterJobs &jobs, AppDialogs *dialogs, QWidget
     updateButtons();
 }
 
-CommandTestPage::~CommandTestPage()
-{
-    if (m_cycle)
-        m_cycle->RequestStop();
-}
+// A cycle still running is the window's printer thread's: the window ends (cancels)
+// it before it frees its pages.
+CommandTestPage::~CommandTestPage() = default;
 
 void CommandTestPage::buildPages()
 {

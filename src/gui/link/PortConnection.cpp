@@ -16,6 +16,7 @@
 #include "link/ConnectRecords.h"
 #include "link/PortChoice.h"
 #include "link/PortDevices.h"
+#include "link/PortMemory.h"
 #include "link/PreviousRunCheck.h"
 #include "model/TKovuVar.h"
 #include "protocol/CommandLayer.h"
@@ -45,15 +46,19 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
     if (!m_attachedNetwork.isEmpty())
         texts().NetworkSetting = m_attachedNetwork;
     if (TDevPrt *dev = device()) {
-        // The device object shares the printer object the window created.
-        dev->Handle = Cmd().Handle;
-        dev->ObjectCreated = Cmd().Handle != nullptr;
-        dev->Messages = m_boxes;
-        if (GlobalVar() && GlobalVar()->DebugMode())
-            dev->DebugLog = [](const QString &line) {
-                if (GlobalVar())
-                    GlobalVar()->Log().WriteLine(line);
-            };
+        // The device object shares the printer object the window created; it is the
+        // printer thread's, so it is set up there.
+        const bool debug = GlobalVar() && GlobalVar()->DebugMode();
+        m_jobs.Request([dev, boxes = m_boxes, debug] {
+            dev->Handle = Cmd().Handle;
+            dev->ObjectCreated = Cmd().Handle != nullptr;
+            dev->Messages = boxes;
+            if (debug)
+                dev->DebugLog = [](const QString &line) {
+                    if (GlobalVar())
+                        GlobalVar()->Log().WriteLine(line);
+                };
+        });
     }
 
     // The three dialogs live as long as the window, so each shows its last choices.
@@ -66,7 +71,7 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
          {static_cast<PortDialogFrame *>(m_rs232), static_cast<PortDialogFrame *>(m_lpt),
           static_cast<PortDialogFrame *>(m_net)}) {
         dialog->SetConfirmed([this](int typeId, const QString &setting, const QString &model) {
-            ConfirmPortSetting(typeId, setting, model, texts(), Cmd(), device(), sysPm());
+            confirmPortSetting(typeId, setting, model);
         });
     }
 
@@ -80,15 +85,11 @@ PortConnection::PortConnection(TfrmSetTool *window, const QString &attachedNetwo
     connect(m_panel->btnPortSet, &QPushButton::clicked, this, &PortConnection::btnPortSetClick);
     connect(window, &TfrmSetTool::modelChanged, this, &PortConnection::ModelChanged);
     connect(window, &TfrmSetTool::startupTimerElapsed, this, &PortConnection::StartupTimerFired);
-    connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
-        // After the job's own end step, which may start the next job itself.
-        if (!busy)
-            QMetaObject::invokeMethod(this, &PortConnection::runPending, Qt::QueuedConnection);
-    });
     addMenuItems();
 }
 
-// The device object outlives the window; it must not keep the window's boxes.
+// The device object outlives the window; it must not keep the window's boxes. The
+// window has ended its printer thread by now.
 PortConnection::~PortConnection()
 {
     TDevPrt *dev = device();
@@ -119,18 +120,18 @@ QStringList PortConnection::portItems() const
     return items;
 }
 
-void PortConnection::runWhenIdle(std::function<void()> step)
+void PortConnection::confirmPortSetting(int typeId, const QString &setting, const QString &model)
 {
-    if (m_jobs.Busy())
-        m_pending.append(std::move(step));
-    else
-        step();
-}
-
-void PortConnection::runPending()
-{
-    while (!m_pending.isEmpty() && !m_jobs.Busy())
-        m_pending.takeFirst()();
+    // The dialog's texts and the stored port are the window's; the command layer and the
+    // device object take the setting on the printer thread, after the job under way, so
+    // a running exchange keeps the port it started with.
+    texts().of(typeId) = setting;
+    if (IniStore *store = sysPm())
+        WriteLastPrtPort(*store, model, setting);
+    m_jobs.Request([dev = device(), typeId, setting] {
+        ApplyPortSetting(Cmd(), dev, typeId, setting);
+        Cmd().PortIsOpen = false;
+    });
 }
 
 void PortConnection::cbbPortTypeChange()
@@ -147,7 +148,7 @@ void PortConnection::applyTypeChange(int typeId, const QString &setting, bool po
 {
     m_panel->btnPortSet->setEnabled(portSetEnabled);
     m_panel->btnPortSet->setText(LangText(captionKey));
-    ApplyPortSetting(Cmd(), device(), typeId, setting);
+    m_jobs.Request([dev = device(), typeId, setting] { ApplyPortSetting(Cmd(), dev, typeId, setting); });
     showUsbDevice(typeId == PortTypeUsb);
 }
 
@@ -180,7 +181,13 @@ void PortConnection::btnPortSetClick()
         return; // USB has no dialog
     }
     dialog->SetModelName(m_model);
+    m_dialogOpen = true;
     dialog->ShowModal();
+    m_dialogOpen = false;
+    if (m_connectAfterDialog) {
+        m_connectAfterDialog = false;
+        ConnectPrinter();
+    }
 }
 
 void PortConnection::restorePort()
@@ -203,18 +210,22 @@ void PortConnection::ModelChanged(const QString &defName, const QString &basName
 {
     m_model = defName;
     m_baseModel = basName;
-    runWhenIdle([this] {
-        TDevPrt *dev = device();
-        if (!dev) {
-            afterProbe();
-            return;
-        }
-        // The probe uses the interface in force before the model's own is restored.
-        const QString base = m_baseModel;
-        if (!m_jobs.Run([dev, base] { ProbeOnModelChange(Cmd(), *dev, base); }, this,
-                        [this] { afterProbe(); }))
-            afterProbe();
-    });
+    TDevPrt *dev = device();
+    if (!dev) {
+        afterProbe();
+        return;
+    }
+    // The probe uses the interface in force before the model's own is restored; it
+    // waits behind a job under way.
+    PrinterJob probe;
+    probe.name = QStringLiteral("model probe");
+    probe.queueWhenBusy = true;
+    probe.run = [dev, base = basName](JobContext &) -> JobResult {
+        ProbeOnModelChange(Cmd(), *dev, base);
+        return {};
+    };
+    probe.finished = [this] { afterProbe(); };
+    m_jobs.Start(std::move(probe), this);
 }
 
 void PortConnection::afterProbe()
@@ -231,8 +242,13 @@ void PortConnection::afterProbe()
 
 void PortConnection::StartupTimerFired()
 {
-    if (AutoConnect)
-        runWhenIdle([this] { ConnectPrinter(); });
+    if (!AutoConnect)
+        return;
+    // A port dialog open now decides the port first: the connection follows its close.
+    if (m_dialogOpen)
+        m_connectAfterDialog = true;
+    else
+        ConnectPrinter();
 }
 
 void PortConnection::ConnectPrinter()
@@ -240,28 +256,28 @@ void PortConnection::ConnectPrinter()
     TDevPrt *dev = device();
     if (!dev || !KovuVar())
         return;
-    if (m_jobs.Busy()) {
-        runWhenIdle([this] { ConnectPrinter(); });
-        return;
-    }
     ConnectRequest request;
     request.shownModel = m_model;
     const bool debug = GlobalVar() && GlobalVar()->DebugMode();
     request.printer = TraitsOfModel(m_baseModel, GlobalVar() && GlobalVar()->FactoryMode, debug);
     IniStore &records = KovuVar()->PrtInfo().ini();
     auto outcome = std::make_shared<ConnectOutcome>();
+    PrinterJob job;
+    job.name = QStringLiteral("connect");
+    job.queueWhenBusy = true; // the start-up timer and a model change may meet
+    job.run = [dev, request, &records, outcome](JobContext &) -> JobResult {
+        ConnectRecords writer(records);
+        *outcome = ::ConnectPrinter(Cmd(), *dev, writer, request);
+        if (!outcome->opened)
+            return PrinterError{LangText(QStringLiteral("_Err_OpenPort")), Cmd().LastTransportResult};
+        return {};
+    };
+    job.finished = [this, outcome] {
+        m_window->showWaitingPanel(false);
+        showOutcome(*outcome);
+    };
     m_window->showWaitingPanel(true);
-    const bool started = m_jobs.Run(
-        [dev, request, &records, outcome] {
-            ConnectRecords writer(records);
-            *outcome = ::ConnectPrinter(Cmd(), *dev, writer, request);
-        },
-        this,
-        [this, outcome] {
-            m_window->showWaitingPanel(false);
-            showOutcome(*outcome);
-        });
-    if (!started)
+    if (!m_jobs.Start(std::move(job), this))
         m_window->showWaitingPanel(false);
 }
 
@@ -289,12 +305,13 @@ void PortConnection::mitemPortOpenClick()
             CommandLayer &cmd = Cmd();
             cmd.LastTransportResult = PortOpen(cmd.Handle, cmd.CurrentPortSetting);
         },
-        this, {});
+        this, {}, QStringLiteral("PortOpen"));
 }
 
 void PortConnection::mitemPortCloseClick()
 {
-    m_jobs.Run([] { Cmd().LastTransportResult = PortClose(Cmd().Handle); }, this, {});
+    m_jobs.Run([] { Cmd().LastTransportResult = PortClose(Cmd().Handle); }, this, {},
+               QStringLiteral("PortClose"));
 }
 
 void PortConnection::addMenuItems()

@@ -68,9 +68,7 @@ private:
     void showOutcome(const ConnectOutcome &outcome);
     void showUsbDevice(bool usb);
     void addMenuItems();
-    /// Runs `step` now, or once the printer thread is free (in order).
-    void runWhenIdle(std::function<void()> step);
-    void runPending();
+    void confirmPortSetting(int typeId, const QString &setting, const QString &model);
 
     PortSettingTexts &texts();
     IniStore *sysPm() const;
@@ -91,7 +89,8 @@ private:
     QString m_baseModel; // its base model
     bool m_rebuilding = false;
     bool m_previousRunChecked = false;
-    QList<std::function<void()>> m_pending;
+    bool m_dialogOpen = false;
+    bool m_connectAfterDialog = false;
 };
 
 /// Creates the window's port connection (once, at window creation).

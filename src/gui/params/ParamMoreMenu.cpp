@@ -48,20 +48,21 @@ void ParamPageWidget::buildMoreMenu()
     };
     // One device-object exchange as a printer job; its text is shown when it ends.
     auto deviceJob = [this, show](std::function<DeviceActionResult(const PageEnv &)> job) {
-        if (!m_jobs || m_jobs->Busy())
+        if (!m_jobs)
             return;
         auto result = std::make_shared<DeviceActionResult>();
-        const PageEnv env = envFor(Cmd().ProtocolGeneration);
-        m_jobs->Run([job, env, result] { *result = job(env); }, this, [result, show] { show(result->text); });
+        const PageEnv env = envFor(m_jobs->Snapshot().protocolGeneration);
+        m_jobs->Run([job, env, result] { *result = job(env); }, this, [result, show] { show(result->text); },
+                    QStringLiteral("device value"));
     };
     auto readValue = [deviceJob](DeviceValueKind kind) {
         deviceJob([kind](const PageEnv &env) { return ReadDeviceValue(Cmd(), env, kind, &LangText); });
     };
     auto btAction = [this, show](bool enterOta) {
-        if (!m_jobs || m_jobs->Busy())
+        if (!m_jobs)
             return;
         auto result = std::make_shared<BtResult>();
-        const PageEnv env = envFor(Cmd().ProtocolGeneration);
+        const PageEnv env = envFor(m_jobs->Snapshot().protocolGeneration);
         m_jobs->Run(
             [env, result, enterOta] {
                 BtFunctions bt(Cmd(), env, &LangText);
@@ -82,7 +83,8 @@ void ParamPageWidget::buildMoreMenu()
     connect(setMask, &QAction::triggered, this, [this, dialogs] {
         if (!m_jobs)
             return;
-        auto *window = new TfrmSet_Bt_svcmask(*m_jobs, dialogs, envFor(Cmd().ProtocolGeneration), this);
+        auto *window =
+            new TfrmSet_Bt_svcmask(*m_jobs, dialogs, envFor(m_jobs->Snapshot().protocolGeneration), this);
         window->show();
     });
     connect(addItem(bt, "mitemBt_get_version", "Lang_bt_get_version"), &QAction::triggered, this,
@@ -119,7 +121,7 @@ void ParamPageWidget::buildMoreMenu()
     connect(btnAdvancedSettings, &QPushButton::clicked, this, [this, dialogs] {
         if (!m_jobs)
             return;
-        TfrmAdvancedSettings window(*m_jobs, dialogs, envFor(Cmd().ProtocolGeneration), this);
+        TfrmAdvancedSettings window(*m_jobs, dialogs, envFor(m_jobs->Snapshot().protocolGeneration), this);
         window.exec();
     });
 }

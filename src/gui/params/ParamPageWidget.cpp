@@ -240,7 +240,7 @@ void ParamPageWidget::ApplyModel(const QString &shownModel)
 {
     m_model = shownModel;
     collect();
-    m_page.SetUpForModel(envFor(Cmd().ProtocolGeneration));
+    m_page.SetUpForModel(envFor(m_jobs ? m_jobs->Snapshot().protocolGeneration : 0));
     refresh();
 }
 
@@ -267,30 +267,30 @@ void ParamPageWidget::setReading(bool reading)
 
 void ParamPageWidget::btnGetClick()
 {
-    if (!m_jobs || m_jobs->Busy())
+    if (!m_jobs)
         return;
     collect();
     // The environment is gathered here, on the GUI thread; the printer thread gets copies.
-    const PageEnv env = envFor(Cmd().ProtocolGeneration);
+    const PageEnv env = envFor(m_jobs->Snapshot().protocolGeneration);
     auto page = std::make_shared<ParamPage>(m_page);
     auto outcome = std::make_shared<ParamReadOutcome>();
-    QPointer<ParamPageWidget> self(this);
-    ReadHooks hooks;
-    hooks.text = [](const QString &key) { return LangText(key); };
-    hooks.progress = [self](int progress) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, progress] {
-                if (self)
-                    self->pgbReading->setValue(qMin(progress, ReadProgressMax));
-            },
-            Qt::QueuedConnection);
+    PrinterJob job;
+    job.name = QStringLiteral("parameter read");
+    job.longJob = true;
+    job.run = [page, outcome, env](JobContext &context) -> JobResult {
+        ReadHooks hooks;
+        hooks.text = [](const QString &key) { return LangText(key); };
+        hooks.progress = [&context](int done) {
+            context.progress(qMin(done, ReadProgressMax), ReadProgressMax);
+        };
+        hooks.cancelled = [&context] { return context.cancelled(); };
+        *outcome = ReadAllParameters(Cmd(), *page, env, hooks);
+        return ReadFailure(*outcome);
     };
+    job.progress = [this](int done, int, const QString &) { pgbReading->setValue(done); };
+    job.finished = [this, page, outcome] { readEnded(*page, *outcome); };
     setReading(true);
-    const bool started =
-        m_jobs->Run([page, outcome, env, hooks] { *outcome = ReadAllParameters(Cmd(), *page, env, hooks); },
-                    this, [this, page, outcome] { readEnded(*page, *outcome); });
-    if (!started)
+    if (!m_jobs->Start(std::move(job), this))
         setReading(false);
 }
 
@@ -302,7 +302,7 @@ void ParamPageWidget::readEnded(const ParamPage &page, const ParamReadOutcome &o
     btnGet->setEnabled(true);
     btnSet->setEnabled(true);
     const QString title = LangText(QStringLiteral("_MSG_Title_Error"));
-    if (m_boxes) {
+    if (m_boxes && !outcome.result.cancelled) {
         if (outcome.start == ReadStart::NoAnswer)
             m_boxes->ShowErrorBox(title, LangText(QStringLiteral("FormDownloadFont_ErrIO")));
         else if (outcome.start == ReadStart::Read && !outcome.result.dpiRead)
@@ -311,4 +311,20 @@ void ParamPageWidget::readEnded(const ParamPage &page, const ParamReadOutcome &o
             m_boxes->ShowErrorBox(title, outcome.result.report);
     }
     emit readFinished(outcome.start == ReadStart::Read && outcome.result.ok);
+}
+
+JobResult ParamPageWidget::ReadFailure(const ParamReadOutcome &outcome)
+{
+    const auto failure = [](const char *key) { return PrinterError{LangText(QLatin1String(key))}; };
+    if (outcome.start == ReadStart::PortFailed)
+        return failure("_Err_OpenPort");
+    if (outcome.start == ReadStart::NoAnswer)
+        return failure("FormDownloadFont_ErrIO");
+    if (outcome.result.cancelled)
+        return PrinterError{{}, 0, true};
+    if (!outcome.result.dpiRead)
+        return failure("_Err_ReadData");
+    if (!outcome.result.ok)
+        return PrinterError{outcome.result.report.trimmed()};
+    return {};
 }

@@ -5,6 +5,7 @@
 // and end come back as queued calls (the TPBThread part), so no widget is touched off
 // the GUI thread.
 
+#include "app/PrinterJob.h"
 #include "params/ParamPage.h"
 #include "params/ParamReader.h"
 #include "params/ParamSession.h"
@@ -84,6 +85,8 @@ private:
     void collect();
     void layoutTab(const QString &tab);
     void readEnded(const ParamPage &page, const ParamReadOutcome &outcome);
+    /// The read's one failure value (the boxes of readEnded say the same).
+    static JobResult ReadFailure(const ParamReadOutcome &outcome);
     void setReading(bool reading);
     void writeEnded(const ParamPage &page, const WriteOutcome &outcome);
     void macFlagClicked(const QString &flagName, bool checked);

@@ -24,7 +24,7 @@ QString L(const char *text)
 
 void ParamPageWidget::btnSetClick()
 {
-    if (!m_jobs || m_jobs->Busy())
+    if (!m_jobs)
         return;
     collect();
     auto page = std::make_shared<ParamPage>(m_page);
@@ -35,10 +35,16 @@ void ParamPageWidget::btnSetClick()
         hooks.log = [global](const QString &line) { global->Log().WriteLine(line); };
     btnGet->setEnabled(false);
     btnSet->setEnabled(false);
-    const bool started =
-        m_jobs->Run([page, outcome, hooks] { *outcome = WriteAllParameters(Cmd(), *page, hooks); }, this,
-                    [this, page, outcome] { writeEnded(*page, *outcome); });
-    if (!started) {
+    PrinterJob job;
+    job.name = QStringLiteral("parameter write");
+    job.run = [page, outcome, hooks](JobContext &) -> JobResult {
+        *outcome = WriteAllParameters(Cmd(), *page, hooks);
+        if (outcome->start == WriteStart::Written)
+            return {};
+        return PrinterError{outcome->message, Cmd().LastTransportResult};
+    };
+    job.finished = [this, page, outcome] { writeEnded(*page, *outcome); };
+    if (!m_jobs->Start(std::move(job), this)) {
         btnGet->setEnabled(true);
         btnSet->setEnabled(m_page.buttons.setEnabled);
     }

@@ -61,14 +61,31 @@ QString PrinterStateFrame::StatusHtml(const QStringList &conditionKeys)
     return lines.join(QStringLiteral("<br>"));
 }
 
+namespace
+{
+/// The status page's one failure: the printer did not answer the probe.
+JobResult NoAnswerFailure(bool noAnswer)
+{
+    if (!noAnswer)
+        return {};
+    return PrinterError{Cmd().Texts.ProbeNoAnswer, Cmd().LastTransportResult};
+}
+} // namespace
+
 void PrinterStateFrame::btnGetStateClick()
 {
     m_panel->btnGetState->setEnabled(false);
     m_panel->REStatus->clear();
     auto reading = std::make_shared<StatusReading>();
     const PrinterTraits traits = m_traits();
-    const bool started = m_jobs.Run([reading, traits] { *reading = ReadPrinterStatus(Cmd(), traits); }, this,
-                                    [this, reading] { showStatus(*reading); });
+    PrinterJob job;
+    job.name = QStringLiteral("status read");
+    job.run = [reading, traits](JobContext &) -> JobResult {
+        *reading = ReadPrinterStatus(Cmd(), traits);
+        return NoAnswerFailure(reading->outcome == ReadOutcome::NoAnswer);
+    };
+    job.finished = [this, reading] { showStatus(*reading); };
+    const bool started = m_jobs.Start(std::move(job), this);
     if (!started)
         m_panel->btnGetState->setEnabled(true);
 }
@@ -99,8 +116,14 @@ void PrinterStateFrame::btnGetPrinterInfoClick()
     showWaiting(true);
     auto info = std::make_shared<PrinterInfo>();
     const PrinterTraits traits = m_traits();
-    const bool started = m_jobs.Run([info, traits] { *info = ReadPrinterInformation(Cmd(), traits); }, this,
-                                    [this, info] { showInfo(*info); });
+    PrinterJob job;
+    job.name = QStringLiteral("printer information");
+    job.run = [info, traits](JobContext &) -> JobResult {
+        *info = ReadPrinterInformation(Cmd(), traits);
+        return NoAnswerFailure(info->outcome == ReadOutcome::NoAnswer);
+    };
+    job.finished = [this, info] { showInfo(*info); };
+    const bool started = m_jobs.Start(std::move(job), this);
     if (!started) {
         showWaiting(false);
         m_panel->btnGetPrinterInfo->setEnabled(true);
@@ -128,7 +151,7 @@ void PrinterStateFrame::btnSwtToTstPgmClick()
 {
     // The production line switches the printer to its test program; the action
     // closes the port itself.
-    m_jobs.Run([] { Cmd().DoAction(Act::switch_test); }, this, {});
+    m_jobs.Run([] { Cmd().DoAction(Act::switch_test); }, this, {}, QStringLiteral("switch to test program"));
 }
 
 void PrinterStateFrame::Button11Click()
@@ -136,14 +159,20 @@ void PrinterStateFrame::Button11Click()
     const QString serial = m_panel->txtNO->text();
     const PrinterTraits traits = m_traits();
     auto outcome = std::make_shared<SerialWriteOutcome>(SerialWriteOutcome::NothingToWrite);
-    m_jobs.Run([outcome, traits, serial] { *outcome = WriteSerialNumber(Cmd(), traits, serial); }, this,
-               [this, outcome] {
-                   if (!m_dialogs)
-                       return;
-                   if (*outcome == SerialWriteOutcome::NoAnswer)
-                       m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
-                   else if (*outcome == SerialWriteOutcome::Written)
-                       m_dialogs->ShowInfoBox(LangText(QStringLiteral("msgSSC")) + QStringLiteral("\r\n")
-                                              + LangText(QStringLiteral("msgSRP")));
-               });
+    PrinterJob job;
+    job.name = QStringLiteral("serial number write");
+    job.run = [outcome, traits, serial](JobContext &) -> JobResult {
+        *outcome = WriteSerialNumber(Cmd(), traits, serial);
+        return NoAnswerFailure(*outcome == SerialWriteOutcome::NoAnswer);
+    };
+    job.finished = [this, outcome] {
+        if (!m_dialogs)
+            return;
+        if (*outcome == SerialWriteOutcome::NoAnswer)
+            m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
+        else if (*outcome == SerialWriteOutcome::Written)
+            m_dialogs->ShowInfoBox(LangText(QStringLiteral("msgSSC")) + QStringLiteral("\r\n") +
+                                   LangText(QStringLiteral("msgSRP")));
+    };
+    m_jobs.Start(std::move(job), this);
 }

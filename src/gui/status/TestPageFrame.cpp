@@ -71,7 +71,7 @@ void TestPageFrame::ConfigureTestPage()
 {
     TestPageInput input;
     input.printer = m_traits();
-    input.protocolGeneration = Cmd().ProtocolGeneration;
+    input.protocolGeneration = m_jobs.Snapshot().protocolGeneration;
     input.secondPrinterList = m_secondList ? m_secondList() : QString();
     input.buttonWidth = ButtonWidth;
     input.buttonHeight = ButtonHeight;
@@ -88,19 +88,28 @@ void TestPageFrame::DoAct(TestAction action)
     m_statusLine->clear();
     auto result = std::make_shared<ActResult>();
     const QString model = m_traits().model;
-    m_jobs.Run(
-        [result, model, action] {
-            CommandLayer &cmd = Cmd();
-            if (!cmd.EnsurePortOpen())
-                return;
-            result->opened = true;
-            cmd.ProtocolGeneration = cmd.ProbeProtocol(model);
-            result->generation = cmd.ProtocolGeneration;
-            if (result->generation != 0)
-                result->written = ::DoAct(cmd, action);
-            cmd.ClosePortChecked();
-        },
-        this, [this, result, action] { actionDone(action, result->opened, result->generation, result->written); });
+    PrinterJob job;
+    job.name = QStringLiteral("test action");
+    job.run = [result, model, action](JobContext &) -> JobResult {
+        CommandLayer &cmd = Cmd();
+        if (!cmd.EnsurePortOpen())
+            return PrinterError{cmd.Texts.ErrOpenPort, cmd.LastTransportResult};
+        result->opened = true;
+        cmd.ProtocolGeneration = cmd.ProbeProtocol(model);
+        result->generation = cmd.ProtocolGeneration;
+        if (result->generation != 0)
+            result->written = ::DoAct(cmd, action);
+        cmd.ClosePortChecked();
+        if (result->generation == 0)
+            return PrinterError{cmd.Texts.ProbeNoAnswer};
+        if (!result->written)
+            return PrinterError{cmd.Texts.ErrWriteData, cmd.LastTransportResult};
+        return {};
+    };
+    job.finished = [this, result, action] {
+        actionDone(action, result->opened, result->generation, result->written);
+    };
+    m_jobs.Start(std::move(job), this);
 }
 
 void TestPageFrame::actionDone(TestAction action, bool opened, int generation, bool written)

@@ -4,6 +4,8 @@
 #include "PrinterPanel.h"
 #include "TfrmSetTool.h"
 
+#include "JobBar.h"
+
 #include "lang/LangFile.h"
 #include "lang/TextLists.h"
 
@@ -65,7 +67,9 @@ void TfrmSetTool::LayoutMainWindow()
 
     const int panelHeight = qMax(PageHeight, m_printer->sizeHint().height());
     m_printer->setGeometry(0, PrinterPanelTop, PrinterPanelWidth, panelHeight);
-    const int clientHeight = m_printer->geometry().bottom() + 1 + 6;
+    const int jobLineTop = m_printer->geometry().bottom() + 1 + 6;
+    const int clientHeight = jobLineTop + JobBar::Height;
+    m_jobBar->setGeometry(0, jobLineTop, clientWidth, JobBar::Height);
     setFixedSize(clientWidth, clientHeight);
 
     const QRect pageRect(m_printer->geometry().right() + 1, m_printer->y(),

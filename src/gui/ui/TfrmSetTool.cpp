@@ -1,5 +1,6 @@
 #include "TfrmSetTool.h"
 
+#include "JobBar.h"
 #include "PagePanel.h"
 #include "PrinterPanel.h"
 
@@ -63,6 +64,8 @@ TfrmSetTool::TfrmSetTool(const StartupArgs &args, GuiDialogs *dialogs, QWidget *
 
 TfrmSetTool::~TfrmSetTool()
 {
+    // The printer thread ends first (bounded): nothing below may still be in use there.
+    m_jobs.Shutdown();
     m_startupTimer.stop();
     m_pageTimer.stop();
     if (Cmd().Messages == m_dialogs)
@@ -71,14 +74,38 @@ TfrmSetTool::~TfrmSetTool()
 
 void TfrmSetTool::closeEvent(QCloseEvent *event)
 {
-    // An exchange under way may still wait for a box on this thread: the window closes
-    // when it has ended, so the printer thread is never stopped in the middle of it.
-    if (m_jobs.Busy()) {
+    // An exchange under way is cancelled and given a bounded time to end at its next
+    // step (it may still wait for a box on this thread); the window closes when it has
+    // ended or when the time is up, never waiting for ever on the printer.
+    if (m_jobs.Busy() && !m_quitDeadline.isActive() && !m_closeRequested) {
         m_closeRequested = true;
+        m_jobs.Cancel();
+        m_quitDeadline.start();
         event->ignore();
         return;
     }
+    if (m_jobs.Busy() && m_quitDeadline.isActive()) {
+        event->ignore();
+        return;
+    }
+    m_quitDeadline.stop();
     QWidget::closeEvent(event);
+}
+
+void TfrmSetTool::setUpPrinterThread()
+{
+    // The printer thread owns the command layer: the window asks it for snapshots and
+    // closes the port of a cancelled job there.
+    m_jobs.SetTexts([](const QString &key) { return LangText(key); });
+    m_jobs.SetPortCloser([] { Cmd().ClosePortQuiet(); });
+    m_jobs.SetSnapshotTaker([] {
+        const CommandLayer &cmd = Cmd();
+        return PrinterSnapshot{cmd.CurrentPortSetting, cmd.PortIsOpen, cmd.ProtocolGeneration};
+    });
+    m_quitDeadline.setSingleShot(true);
+    m_quitDeadline.setInterval(int(PrinterJobs::DefaultQuitDeadline.count()));
+    connect(&m_quitDeadline, &QTimer::timeout, this, &QWidget::close);
+    m_jobBar = new JobBar(m_jobs, this);
 }
 
 void TfrmSetTool::FormCreate()
@@ -102,6 +129,7 @@ void TfrmSetTool::FormCreate()
     m_pnlWaiting->setFrameShape(QFrame::Box);
     m_pnlWaiting->setAutoFillBackground(true);
     m_pnlWaiting->hide();
+    setUpPrinterThread();
     connect(&m_jobs, &PrinterJobs::busyChanged, this, [this](bool busy) {
         // Only one exchange at a time: nothing that would start another is enabled.
         m_tlbUtility->setEnabled(!busy);
@@ -131,7 +159,7 @@ void TfrmSetTool::FormCreate()
 
     ApplyMainWindowTexts();
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
-    Cmd().PortIsOpen = false;
+    m_jobs.Request([] { Cmd().PortIsOpen = false; });
     if (GlobalVar()) {
         GlobalVar()->MainWindowReady = true;
         GlobalVar()->PortTexts.UsbSetting = QStringLiteral("USB");

@@ -16,6 +16,7 @@
 #include <functional>
 
 class GuiDialogs;
+class JobBar;
 class PagePanel;
 class PrinterPanel;
 class QAbstractButton;
@@ -55,6 +56,8 @@ public:
     QLabel *WaitingPanel() const { return m_pnlWaiting; }
     /// The program's one printer thread: every page runs its exchanges there.
     PrinterJobs &Jobs() { return m_jobs; }
+    /// The job line at the window's foot: status text, progress bar and Cancel.
+    JobBar *JobLine() const { return m_jobBar; }
     GuiDialogs *Dialogs() const { return m_dialogs; }
     /// The waiting panel pnlWaiting ("Lang_Word_WaitReadPrtBasicInfo"), centred over the pages.
     void showWaitingPanel(bool show);
@@ -90,6 +93,7 @@ private:
     void connectPrinterPanel();
     void placePage(QWidget *page);
     void runWithPort(const std::function<void()> &afterClose);
+    void setUpPrinterThread();
     void applyBrand();
     void applyFactoryMode();
     void applyModelFrameRules(const QString &model);
@@ -108,6 +112,8 @@ private:
     QWidget *m_pnlUtility = nullptr;
     PrinterPanel *m_printer = nullptr;
     QLabel *m_pnlWaiting = nullptr;
+    JobBar *m_jobBar = nullptr;
+    QTimer m_quitDeadline;
     QHash<QString, QToolButton *> m_toolbarButtons;
     QHash<QString, QToolButton *> m_pictureButtons;
     QHash<QString, PagePanel *> m_pages;

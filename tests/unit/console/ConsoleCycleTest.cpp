@@ -2,6 +2,7 @@
 #include "console/ConsoleCycle.h"
 #include "../protocol/CommandLayerFixture.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,13 +15,17 @@ namespace
 class CycleThread
 {
 public:
-    CycleThread(ConsoleCycle &cycle, ConsoleSender &sender, const ConsoleSend &send)
-        : m_thread([this, &cycle, &sender, send] {
-              const bool ran = cycle.Run(sender, send, [this](const ConsoleReply &, int count) {
-                  std::lock_guard lock(m_mutex);
-                  m_counts.append(count);
-                  m_changed.notify_all();
-              });
+    CycleThread(ConsoleCycle &cycle, ConsoleSender &sender, const ConsoleSend &send,
+                std::atomic<bool> &cancel)
+        : m_thread([this, &cycle, &sender, send, &cancel] {
+              const bool ran = cycle.Run(
+                  sender, send,
+                  [this](const ConsoleReply &, int count) {
+                      std::lock_guard lock(m_mutex);
+                      m_counts.append(count);
+                      m_changed.notify_all();
+                  },
+                  [&cancel] { return cancel.load(); });
               std::lock_guard lock(m_mutex);
               m_ran = ran;
           })
@@ -65,12 +70,13 @@ TEST_F(CommandLayerTest, ACycleRunSendsOncePerAskedTickUntilStoppedAndClosesTheP
     const ConsoleSend send{QByteArray::fromHex("1b40"), false, 1};
     {
         ConsoleCycle cycle;
-        CycleThread run(cycle, sender, send);
+        std::atomic<bool> cancel{false};
+        CycleThread run(cycle, sender, send, cancel);
         for (int tick = 1; tick <= 3; ++tick) {
             cycle.RequestTick();
             ASSERT_TRUE(run.waitForTicks(tick));
         }
-        cycle.RequestStop();
+        cancel = true;
         run.join();
         EXPECT_TRUE(run.ran());
         EXPECT_EQ(run.counts(), (QList<int>{1, 2, 3}));
@@ -80,11 +86,11 @@ TEST_F(CommandLayerTest, ACycleRunSendsOncePerAskedTickUntilStoppedAndClosesTheP
     EXPECT_EQ(link.state().closes, 1);
     EXPECT_FALSE(cmd.PortIsOpen);
 
-    // A stop asked before the run began ends it as soon as the port is open.
+    // A cancel before the run began ends it as soon as the port is open.
     {
         ConsoleCycle cycle;
-        cycle.RequestStop();
-        CycleThread run(cycle, sender, send);
+        std::atomic<bool> cancel{true};
+        CycleThread run(cycle, sender, send, cancel);
         run.join();
         EXPECT_TRUE(run.ran());
         EXPECT_TRUE(run.counts().isEmpty());
@@ -97,7 +103,8 @@ TEST_F(CommandLayerTest, ACycleRunSendsOncePerAskedTickUntilStoppedAndClosesTheP
     {
         ConsoleCycle cycle;
         cycle.RequestTick();
-        CycleThread run(cycle, sender, send);
+        std::atomic<bool> cancel{false};
+        CycleThread run(cycle, sender, send, cancel);
         run.join();
         EXPECT_FALSE(run.ran());
         EXPECT_TRUE(run.counts().isEmpty());
