@@ -1,7 +1,7 @@
 #include "app/TGlobalVar.h"
 
-#include "app/CommandSupportLibrary.h"
-#include "app/UserDataFolder.h"
+#include "protocol/CommandSupportLibrary.h"
+#include "base/UserDataFolder.h"
 #include "model/OemSelect.h"
 
 #include <QDateTime>

@@ -8,7 +8,7 @@
 // One instance holds the process-wide state; Cmd() reaches it. Tests build their own.
 
 #include "link/Transport.h"
-#include "protocol/UserMessages.h"
+#include "base/UserMessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -118,8 +118,13 @@ public:
     int KeyDoAction(int kind, bool &ok, bool openClose, const QByteArray &action);
 
     // ---- protocol probe ----------------------------------------------------------
-    /// Decides the frame family for `model`; the caller stores it in ProtocolGeneration.
-    int ProbeProtocol(const QString &model);
+    /// How a model is probed; the model layer decides it (ProbeModelProtocol).
+    struct ProbePlan {
+        bool askVersion = false; ///< the version reply tells the frame family
+        bool reduced = false;    ///< any answer at all means key-number frames
+    };
+    /// Decides the frame family; the caller stores it in ProtocolGeneration.
+    int ProbeProtocol(const ProbePlan &plan);
 
 private:
     void showError(const QString &text);

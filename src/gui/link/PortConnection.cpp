@@ -10,13 +10,13 @@
 
 #include "app/AppContext.h"
 #include "app/GuiDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 #include "app/TGlobalVar.h"
 #include "lang/LangFile.h"
-#include "link/ConnectRecords.h"
-#include "link/PortChoice.h"
+#include "connect/ConnectRecords.h"
+#include "connect/PortChoice.h"
 #include "link/PortDevices.h"
-#include "link/PreviousRunCheck.h"
+#include "connect/PreviousRunCheck.h"
 #include "model/TKovuVar.h"
 #include "protocol/CommandLayer.h"
 

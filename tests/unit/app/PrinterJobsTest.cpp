@@ -1,5 +1,5 @@
 // A printer job runs off the window's thread, one at a time, and reports back on it.
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 
 #include <QEventLoop>
 #include <QTimer>
