@@ -2,7 +2,7 @@
 // What every vexel-cli command works with: the global options, the output streams
 // and the exit codes of the command-line contract.
 
-#include "protocol/UserMessages.h"
+#include "base/UserMessages.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,11 +2,11 @@
 // its connect records, for scripts and production lines.
 #include "CliCommands.h"
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
-#include "link/ConnectPrinter.h"
-#include "link/ConnectRecords.h"
-#include "link/PortSelection.h"
+#include "connect/ConnectPrinter.h"
+#include "connect/ConnectRecords.h"
+#include "connect/PortSelection.h"
 #include "model/ModelNames.h"
 #include "model/PrtInfoStore.h"
 #include "protocol/CommandLayer.h"

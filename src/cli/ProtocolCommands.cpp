@@ -1,9 +1,10 @@
 // vexel-cli commands that speak the printer's protocol directly: probe, getval,
 // setval, do, getkey, setkey and raw.
 #include "CliArgs.h"
+#include "model/ModelGroups.h"
 #include "CliCommands.h"
 
-#include "console/HexText.h"
+#include "base/HexText.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/KeyNumbers.h"
 #include "protocol/PortGuard.h"
@@ -49,7 +50,7 @@ int runProbe(CliContext &ctx, const QStringList &args)
     PortGuard port(Cmd());
     if (!port.isOpen())
         return ExitPrinter;
-    Cmd().ProtocolGeneration = Cmd().ProbeProtocol(ctx.options.model);
+    Cmd().ProtocolGeneration = ProbeModelProtocol(Cmd(), ctx.options.model);
     ctx.out << Cmd().ProtocolGeneration << Qt::endl;
     return Cmd().ProtocolGeneration == 0 ? noAnswer(ctx) : ExitOk;
 }

@@ -1,5 +1,6 @@
 // vexel-cli status, info, set-serial and test: the printer panel and the function-test page.
 #include "CliArgs.h"
+#include "model/ModelGroups.h"
 #include "CliCommands.h"
 
 #include "lang/LangFile.h"
@@ -32,7 +33,7 @@ bool probeLikeAModelChange(const PrinterTraits &printer)
 {
     if (!Cmd().EnsurePortOpenQuiet(true))
         return false;
-    Cmd().ProtocolGeneration = Cmd().ProbeProtocol(printer.model);
+    Cmd().ProtocolGeneration = ProbeModelProtocol(Cmd(), printer.model);
     Cmd().ClosePortChecked();
     return true;
 }
@@ -125,7 +126,7 @@ int runTest(CliContext &ctx, const QStringList &args)
     PortGuard port(Cmd());
     if (!port.isOpen())
         return ExitPrinter;
-    Cmd().ProtocolGeneration = Cmd().ProbeProtocol(printer->model);
+    Cmd().ProtocolGeneration = ProbeModelProtocol(Cmd(), printer->model);
     if (Cmd().ProtocolGeneration == 0)
         return noAnswer(ctx);
     TestPageInput page;

@@ -7,7 +7,7 @@
 #include "CliContext.h"
 
 #include "app/CommandLibraryStart.h"
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "app/ProgramOptions.h"
 #include "lang/LangFile.h"
 #include "link/TransportBackend.h"

@@ -10,8 +10,8 @@
 #include "ui/TfrmSetTool.h"
 
 #include "app/AppContext.h"
-#include "app/DebugLogSink.h"
-#include "app/PrinterJobs.h"
+#include "base/DebugLogSink.h"
+#include "base/PrinterJobs.h"
 #include "app/TGlobalVar.h"
 
 #include <QApplication>

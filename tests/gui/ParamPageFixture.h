@@ -5,7 +5,7 @@
 #include "GuiFixture.h"
 
 #include "SimServer.h"
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 #include "params/ParamPageWidget.h"
 #include "protocol/CommandLayer.h"
 #include "ui/PrinterPanel.h"

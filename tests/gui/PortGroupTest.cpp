@@ -9,8 +9,8 @@
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 
-#include "app/IniStore.h"
-#include "link/ConnectRecords.h"
+#include "base/IniStore.h"
+#include "connect/ConnectRecords.h"
 #include "model/HouseModels.h"
 #include "model/ModelNames.h"
 

@@ -3,8 +3,8 @@
 // open: what it prints and the connect records it leaves in "PrtInfo.ini".
 #include "SimProcess.h"
 
-#include "app/IniStore.h"
-#include "link/ConnectRecords.h"
+#include "base/IniStore.h"
+#include "connect/ConnectRecords.h"
 #include "model/HouseModels.h"
 #include "model/ModelGroups.h"
 

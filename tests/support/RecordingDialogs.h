@@ -1,7 +1,7 @@
 #pragma once
 // The program's boxes for tests: each call is recorded; questions get a set answer.
 
-#include "app/AppDialogs.h"
+#include "base/AppDialogs.h"
 
 #include <QStringList>
 

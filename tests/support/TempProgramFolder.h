@@ -3,7 +3,7 @@
 // written by the test, an optional "Option.ini", and folders standing in for the
 // user's data and debug-marker folders. While it lives, ProgramFolder() points at it.
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
 
 #include <QDir>

@@ -1,11 +1,12 @@
 #include "app/AppContext.h"
 
-#include "app/ErrorTags.h"
-#include "app/ProgramFolder.h"
+#include "base/ErrorTags.h"
+#include "base/ProgramFolder.h"
 #include "app/TGlobalCmdsVar.h"
 #include "app/TGlobalFunc.h"
 #include "app/TGlobalVar.h"
-#include "app/UserDataFolder.h"
+#include "base/UserDataFolder.h"
+#include "console/TestLog.h"
 #include "lang/LangChoice.h"
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
@@ -101,6 +102,8 @@ void AppContext::Start()
         g.chooseConfig = m_settings.chooseConfig;
         g.bindCommandLibrary = m_settings.bindCommandLibrary;
         m_globalVar = std::make_unique<TGlobalVar>(g);
+        // The developer test log follows debug mode, which may change while running.
+        SetTestLogDebugMode([globalVar = m_globalVar.get()] { return globalVar->DebugMode(); });
         trace(QStringLiteral("+TGlobalVar"));
     }
     if (!m_constLangV) {
@@ -141,6 +144,7 @@ QStringList AppContext::Stop()
     freeStep(m_kovuVar, "TKovuVar", "20200718_211401", errors, t);
     freeStep(m_constLangV, "TConstLangV", "20200718_211401", errors, t);
     freeStep(m_globalCmdsVar, "TGlobalCmdsVar", "20200718_211401", errors, t);
+    SetTestLogDebugMode({});
     freeStep(m_globalVar, "TGlobalVar", "20200718_211401", errors, t);
     freeStep(m_globalFunc, "TGlobalFunc", "20200718_211401", errors, t);
     freeStep(m_constVar, "TConstVar", "20200718_211401", errors, t);

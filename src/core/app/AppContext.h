@@ -6,8 +6,8 @@
 // one context in main(); tests build and tear down their own. While a context is
 // started, the global references (GlobalVar(), ...) reach its objects.
 
-#include "app/AppDialogs.h"
-#include "app/DebugMode.h"
+#include "base/AppDialogs.h"
+#include "base/DebugMode.h"
 #include "app/ProgramOptions.h"
 #include "app/StartupArgs.h"
 

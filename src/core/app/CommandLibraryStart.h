@@ -4,7 +4,7 @@
 // library is loaded when it is there and handed the start-up settings. Without the
 // library every brand switch reads off.
 
-#include "app/CommandSupportLibrary.h"
+#include "protocol/CommandSupportLibrary.h"
 
 /// The library's readiness answer (false also when it is missing).
 bool StartCommandLibrary(const QString &programFolder, const CmdsStartSettings &settings);

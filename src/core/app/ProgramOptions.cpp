@@ -1,7 +1,7 @@
 #include "app/ProgramOptions.h"
 
-#include "app/EmbeddedIni.h"
-#include "app/ErrorTags.h"
+#include "base/EmbeddedIni.h"
+#include "base/ErrorTags.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // Shared functions of every window: the program's boxes and folder helpers.
 // One process-wide instance, created first at start-up.
 
-#include "app/AppDialogs.h"
+#include "base/AppDialogs.h"
 
 #include <QString>
 

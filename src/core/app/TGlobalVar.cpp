@@ -1,7 +1,7 @@
 #include "app/TGlobalVar.h"
 
 #include "app/CommandLibraryStart.h"
-#include "app/UserDataFolder.h"
+#include "base/UserDataFolder.h"
 #include "model/OemSelect.h"
 
 #include <QDateTime>

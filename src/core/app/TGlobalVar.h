@@ -3,10 +3,10 @@
 // binding of the command support library and the brand profile. One process-wide
 // instance, created third at start-up.
 
-#include "app/DebugLog.h"
-#include "app/DebugMode.h"
+#include "base/DebugLog.h"
+#include "base/DebugMode.h"
 #include "app/ProgramOptions.h"
-#include "link/PortSelection.h"
+#include "connect/PortSelection.h"
 #include "model/OemClass.h"
 
 #include <QString>

@@ -1,8 +1,6 @@
 #include "console/TestLog.h"
 
-#include "app/AppContext.h"
-#include "app/DebugLog.h"
-#include "app/TGlobalVar.h"
+#include "base/DebugLog.h"
 #include "link/WireSecrets.h"
 
 #include <QDateTime>
@@ -23,7 +21,19 @@ TestLogSink &sink()
     return current;
 }
 
+std::function<bool()> &debugModeOn()
+{
+    static std::function<bool()> current;
+    return current;
+}
+
 } // namespace
+
+void SetTestLogDebugMode(std::function<bool()> isOn)
+{
+    QMutexLocker lock(&sinkLock());
+    debugModeOn() = std::move(isOn);
+}
 
 void SetTestLogSink(TestLogSink newSink)
 {
@@ -33,8 +43,11 @@ void SetTestLogSink(TestLogSink newSink)
 
 void WriteTestLogLine(const QString &text)
 {
-    if (!GlobalVar() || !GlobalVar()->DebugMode())
-        return;
+    {
+        QMutexLocker lock(&sinkLock());
+        if (!debugModeOn() || !debugModeOn()())
+            return;
+    }
     // A Wi-Fi key or Bluetooth PIN being written right now never shows in the clear.
     const QString line =
         TDebugLog::LineFor(QDateTime::currentDateTime(), MaskSecrets(text)).chopped(2); // no CR LF

@@ -10,6 +10,8 @@
 /// Receives finished lines; may be called from any thread.
 using TestLogSink = std::function<void(const QString &line)>;
 
+/// Whether debug mode is on right now; the start-up context installs it (off without one).
+void SetTestLogDebugMode(std::function<bool()> isOn);
 /// The test window registers on creation and unregisters (empty sink) when it goes.
 void SetTestLogSink(TestLogSink sink);
 /// Adds one line when debug mode is on and a window listens.

@@ -1,8 +1,8 @@
 #include "lang/LangFile.h"
 
-#include "app/EmbeddedIni.h"
-#include "app/ProgramFolder.h"
-#include "protocol/UserMessages.h"
+#include "base/EmbeddedIni.h"
+#include "base/ProgramFolder.h"
+#include "base/UserMessages.h"
 
 #include <QHash>
 #include <QMutex>

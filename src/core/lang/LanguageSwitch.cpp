@@ -1,6 +1,6 @@
 #include "lang/LanguageSwitch.h"
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
 

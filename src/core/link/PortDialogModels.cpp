@@ -1,6 +1,6 @@
 #include "link/PortDialogModels.h"
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/HouseModels.h"
 
-#include "app/EmbeddedIni.h"
+#include "base/EmbeddedIni.h"
 
 const QList<HouseModel> &HouseModels()
 {

@@ -2,7 +2,7 @@
 // their tests link without the feature table.
 #include "model/ValueContext.h"
 
-#include "app/CommandSupportLibrary.h"
+#include "protocol/CommandSupportLibrary.h"
 #include "lang/LangFile.h"
 #include "model/FeatureTable.h"
 #include "model/ModelGroups.h"

@@ -1,7 +1,7 @@
 #include "model/ModelBox.h"
 
-#include "app/CommandSupportLibrary.h"
-#include "app/IniStore.h"
+#include "protocol/CommandSupportLibrary.h"
+#include "base/IniStore.h"
 #include "model/FeatureTable.h"
 
 namespace

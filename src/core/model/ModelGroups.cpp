@@ -1,6 +1,8 @@
 #include "model/ModelGroups.h"
 
-#include "app/EmbeddedIni.h"
+#include "protocol/CommandLayer.h"
+
+#include "base/EmbeddedIni.h"
 
 namespace
 {
@@ -101,4 +103,12 @@ QString ModelGroupFontTestDevice()
 QString ModelGroupLeadOrReduced()
 {
     return ModelGroupList(QStringLiteral("ModelGroupLeadOrReduced"));
+}
+
+int ProbeModelProtocol(CommandLayer &cmd, const QString &model)
+{
+    CommandLayer::ProbePlan plan;
+    plan.askVersion = InModelList(model, ModelGroupVersionProbe());
+    plan.reduced = InModelList(model, ModelGroupReduced());
+    return cmd.ProbeProtocol(plan);
 }

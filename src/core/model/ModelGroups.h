@@ -35,3 +35,8 @@ QString ModelGroupNoTearOffWrite();
 QString ModelGroupFontTestDevice();
 /// The first members of ModelGroupKeyParamsLead and ModelGroupReduced (no ZPL or DPL tab).
 QString ModelGroupLeadOrReduced();
+
+class CommandLayer;
+/// The protocol probe for `model`: text-frame models answer 2 without an exchange; the
+/// version-probe group asks the printer.
+int ProbeModelProtocol(CommandLayer &cmd, const QString &model);

@@ -1,6 +1,6 @@
 #include "model/ModelLists.h"
 
-#include "app/EmbeddedIni.h"
+#include "base/EmbeddedIni.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "model/ModelNames.h"
 
-#include "app/CommandSupportLibrary.h"
-#include "app/EmbeddedIni.h"
+#include "protocol/CommandSupportLibrary.h"
+#include "base/EmbeddedIni.h"
 #include "model/ModelGroups.h"
 
 namespace

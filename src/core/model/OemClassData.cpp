@@ -1,6 +1,6 @@
 #include "model/OemClassData.h"
 
-#include "app/EmbeddedIni.h"
+#include "base/EmbeddedIni.h"
 
 #include <QDir>
 

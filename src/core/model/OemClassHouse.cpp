@@ -1,6 +1,6 @@
 #include "model/OemClassHouse.h"
 
-#include "app/EmbeddedIni.h"
+#include "base/EmbeddedIni.h"
 #include "lang/LangFile.h"
 #include "model/HouseModels.h"
 

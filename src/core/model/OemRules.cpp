@@ -1,6 +1,6 @@
 #include "model/OemRules.h"
 
-#include "app/ErrorTags.h"
+#include "base/ErrorTags.h"
 
 QString OemPrinterList(const TOemClass &oem, const QString &filePrinterList, const OemNotice &notice)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The printer-info store "PrtInfo.ini" in the program folder: section "T1" keeps the
 // default printer and language and the OTA delay used in debug mode; the records of
-// the last connect attempt have their own sections (link/ConnectRecords.h).
+// the last connect attempt have their own sections (connect/ConnectRecords.h).
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 
 #include <QString>
 

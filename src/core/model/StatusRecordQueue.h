@@ -3,7 +3,7 @@
 // of its own. Its report callback may run on any thread, so the queue is guarded by
 // one lock that the progress thread takes too when it drains it.
 
-#include "app/CommandLibraryCallbacks.h"
+#include "protocol/CommandLibraryCallbacks.h"
 
 #include <QList>
 #include <QMutex>

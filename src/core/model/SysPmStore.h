@@ -3,7 +3,7 @@
 // the last selected printer, the firmware list service and when to consult it, and
 // (in its own section) the per-model memory of the last port.
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 #include "protocol/ReplyTiming.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "model/TKovuVar.h"
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
 #include "model/FeatureTable.h"
 #include "model/ModelGroups.h"

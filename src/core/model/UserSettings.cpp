@@ -1,6 +1,6 @@
 #include "model/UserSettings.h"
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 
 #include <QDir>
 

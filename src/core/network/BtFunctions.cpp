@@ -1,6 +1,6 @@
 #include "network/BtFunctions.h"
 
-#include "app/ErrorTags.h"
+#include "base/ErrorTags.h"
 #include "params/PageDevice.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"

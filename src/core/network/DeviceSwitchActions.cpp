@@ -1,6 +1,6 @@
 #include "network/DeviceSwitchActions.h"
 
-#include "app/ErrorTags.h"
+#include "base/ErrorTags.h"
 #include "model/ValueLists.h"
 #include "params/PageDevice.h"
 #include "protocol/CommandLayer.h"

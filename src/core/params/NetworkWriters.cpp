@@ -2,7 +2,7 @@
 // and the password-needed value go through the device object on the open port.
 #include "params/ParamWriter.h"
 
-#include "network/BtNameCodec.h"
+#include "model/BtNameCodec.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/TDevPrt.h"
 

@@ -1,11 +1,12 @@
 #include "params/ParamSession.h"
+#include "model/ModelGroups.h"
 
 #include "protocol/CommandLayer.h"
 
 bool ApplyModelToPage(CommandLayer &cmd, ParamPage &page, PageEnv env)
 {
     const bool opened = cmd.EnsurePortOpenQuiet(false);
-    cmd.ProtocolGeneration = opened ? cmd.ProbeProtocol(env.model) : 0;
+    cmd.ProtocolGeneration = opened ? ProbeModelProtocol(cmd, env.model) : 0;
     if (opened)
         cmd.ClosePortQuiet();
     env.values.protocolGeneration = cmd.ProtocolGeneration;

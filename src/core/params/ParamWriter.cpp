@@ -1,5 +1,6 @@
 // The write sequence and the single writes every group writer shares.
 #include "params/ParamWriter.h"
+#include "model/ModelGroups.h"
 
 #include "link/WireSecrets.h"
 #include "params/PageDevice.h"
@@ -195,7 +196,7 @@ WriteOutcome WriteAllParameters(CommandLayer &cmd, ParamPage &page, WriteHooks h
         outcome.start = WriteStart::PortFailed;
         return outcome;
     }
-    cmd.ProtocolGeneration = cmd.ProbeProtocol(page.env.model);
+    cmd.ProtocolGeneration = ProbeModelProtocol(cmd, page.env.model);
     page.env.values.protocolGeneration = cmd.ProtocolGeneration;
     page.lists.setContext(page.env.values);
     if (cmd.ProtocolGeneration == 0) {

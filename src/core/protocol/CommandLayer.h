@@ -9,7 +9,7 @@
 
 #include "link/Transport.h"
 #include "protocol/ReplyTiming.h"
-#include "protocol/UserMessages.h"
+#include "base/UserMessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -149,8 +149,13 @@ public:
     int KeyDoAction(int kind, bool &ok, bool openClose, const QByteArray &action);
 
     // ---- protocol probe ----------------------------------------------------------
-    /// Decides the frame family for `model`; the caller stores it in ProtocolGeneration.
-    int ProbeProtocol(const QString &model);
+    /// How a model is probed; the model layer decides it (ProbeModelProtocol).
+    struct ProbePlan {
+        bool askVersion = false; ///< the version reply tells the frame family
+        bool reduced = false;    ///< any answer at all means key-number frames
+    };
+    /// Decides the frame family; the caller stores it in ProtocolGeneration.
+    int ProbeProtocol(const ProbePlan &plan);
 
 private:
     void showError(const QString &text);

@@ -2,7 +2,7 @@
 // it builds itself, and the CRC-32 it checks transfers with.
 #include "protocol/TDevPrt.h"
 
-#include "console/HexText.h"
+#include "base/HexText.h"
 #include "link/WireSecrets.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"

@@ -1,16 +1,15 @@
 // The protocol probe: which frame family the connected printer speaks.
 #include "protocol/CommandLayer.h"
 
-#include "model/ModelGroups.h"
 #include "protocol/Vocabulary.h"
 
-int CommandLayer::ProbeProtocol(const QString &model)
+int CommandLayer::ProbeProtocol(const ProbePlan &plan)
 {
-    if (!InModelList(model, ModelGroupVersionProbe()))
+    if (!plan.askVersion)
         return 2;
     int count = 0;
     const QString reply = GetValue(Key::printer_version, count);
-    if (InModelList(model, ModelGroupReduced()))
+    if (plan.reduced)
         return (count > 0 || !reply.isEmpty()) ? 1 : 0;
     if (reply.isEmpty())
         return 0;

@@ -8,7 +8,7 @@
 // Nothing is locked: the workers that use it keep to one exchange at a time.
 
 #include "link/Transport.h"
-#include "protocol/UserMessages.h"
+#include "base/UserMessages.h"
 
 #include <QByteArray>
 #include <QString>

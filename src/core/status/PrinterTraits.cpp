@@ -1,6 +1,6 @@
 #include "status/PrinterTraits.h"
 
-#include "app/CommandSupportLibrary.h"
+#include "protocol/CommandSupportLibrary.h"
 #include "model/FeatureTable.h"
 #include "model/ModelGroups.h"
 

@@ -1,4 +1,5 @@
 #include "status/StatusReader.h"
+#include "model/ModelGroups.h"
 
 #include "protocol/KeyNumbers.h"
 #include "protocol/PortGuard.h"
@@ -134,7 +135,7 @@ PrinterInfo ReadPrinterInformation(CommandLayer &cmd, const PrinterTraits &print
         info.outcome = ReadOutcome::PortFailed;
         return info;
     }
-    cmd.ProtocolGeneration = cmd.ProbeProtocol(printer.model);
+    cmd.ProtocolGeneration = ProbeModelProtocol(cmd, printer.model);
     if (cmd.ProtocolGeneration == 0) {
         info.outcome = ReadOutcome::NoAnswer;
         return info;
@@ -151,7 +152,7 @@ SerialWriteOutcome WriteSerialNumber(CommandLayer &cmd, const PrinterTraits &pri
     PortGuard port(cmd);
     if (!port.isOpen())
         return SerialWriteOutcome::PortFailed;
-    cmd.ProtocolGeneration = cmd.ProbeProtocol(printer.model);
+    cmd.ProtocolGeneration = ProbeModelProtocol(cmd, printer.model);
     const int generation = cmd.ProtocolGeneration;
     if (generation == 0)
         return SerialWriteOutcome::NoAnswer;

@@ -5,7 +5,7 @@
 //
 // Tests replace the presenter to record what would have been shown.
 
-#include "app/AppDialogs.h"
+#include "base/AppDialogs.h"
 
 #include <QObject>
 

@@ -2,10 +2,10 @@
 // each on the printer thread; results come back as queued calls.
 #include "console/CommandTestPage.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "console/ConsoleText.h"
-#include "console/HexText.h"
+#include "base/HexText.h"
 #include "lang/LangFile.h"
 #include "protocol/CommandLayer.h"
 

@@ -2,8 +2,8 @@
 // exchanges are in CommandTestExchanges.cpp.
 #include "console/CommandTestPage.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "console/ConsoleText.h"
 #include "lang/LangFile.h"
 #include "protocol/CommandLayer.h"

@@ -1,6 +1,6 @@
 #include "console/TfrmByte2Str.h"
 
-#include "app/AppDialogs.h"
+#include "base/AppDialogs.h"
 #include "console/ConsoleText.h"
 #include "protocol/CommandLayer.h"
 

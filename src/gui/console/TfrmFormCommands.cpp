@@ -1,7 +1,7 @@
 #include "console/TfrmFormCommands.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "console/DeveloperExchanges.h"
 
 #include <QComboBox>

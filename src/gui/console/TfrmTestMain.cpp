@@ -1,11 +1,11 @@
 #include "console/TfrmTestMain.h"
 
 #include "app/AppContext.h"
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "app/TGlobalVar.h"
 #include "console/DeveloperExchanges.h"
-#include "console/HexText.h"
+#include "base/HexText.h"
 #include "console/TestLog.h"
 #include "model/ModelGroups.h"
 

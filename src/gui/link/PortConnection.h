@@ -5,8 +5,8 @@
 // the end of every model change and when the start-up timer fires. Printer I/O runs
 // as jobs on the window's printer thread; the controls change on the GUI thread only.
 
-#include "link/ConnectPrinter.h"
-#include "link/PortSelection.h"
+#include "connect/ConnectPrinter.h"
+#include "connect/PortSelection.h"
 
 #include <QObject>
 #include <QString>

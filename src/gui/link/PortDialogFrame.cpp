@@ -2,7 +2,7 @@
 
 #include "../lang/LanguageFont.h"
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
 #include "link/PortDialogModels.h"
 

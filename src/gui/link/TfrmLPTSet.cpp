@@ -1,7 +1,7 @@
 #include "TfrmLPTSet.h"
 
 #include "lang/LangFile.h"
-#include "link/PortSelection.h"
+#include "connect/PortSelection.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "TfrmNetSet.h"
 
 #include "lang/LangFile.h"
-#include "link/PortSelection.h"
+#include "connect/PortSelection.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "TfrmRS232Set.h"
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 #include "lang/LangFile.h"
 #include "link/PortDevices.h"
-#include "link/PortSelection.h"
+#include "connect/PortSelection.h"
 
 #include <QApplication>
 #include <QComboBox>

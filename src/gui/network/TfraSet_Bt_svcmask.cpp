@@ -1,7 +1,7 @@
 #include "network/TfraSet_Bt_svcmask.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "network/BtFunctions.h"
 #include "protocol/CommandLayer.h"

@@ -1,7 +1,7 @@
 #include "network/TfrmSet_Bt_1.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "protocol/CommandLayer.h"
 

@@ -3,8 +3,8 @@
 // that other parts of the page can add their own entries to it.
 #include "params/ParamPageWidget.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "network/BtFunctions.h"
 #include "network/DeviceSwitchActions.h"

@@ -1,6 +1,6 @@
 #include "params/ParamPageWidget.h"
 
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "params/EditKeyFilter.h"
 #include "params/ParamRowWidgets.h"

@@ -5,7 +5,7 @@
 // and end come back as queued calls (the TPBThread part), so no widget is touched off
 // the GUI thread.
 
-#include "app/PrinterJob.h"
+#include "base/PrinterJob.h"
 #include "params/ParamPage.h"
 #include "params/ParamReader.h"
 #include "params/ParamSession.h"

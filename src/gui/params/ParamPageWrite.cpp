@@ -3,8 +3,8 @@
 #include "params/ParamPageWidget.h"
 
 #include "app/AppContext.h"
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "app/TGlobalVar.h"
 #include "lang/LangFile.h"
 #include "params/ParamRowWidgets.h"

@@ -1,7 +1,7 @@
 #include "TForm3.h"
 
-#include "app/PrinterJobs.h"
-#include "app/ProgramFolder.h"
+#include "base/PrinterJobs.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
 #include "link/PortDialogModels.h"
 #include "protocol/CommandLayer.h"

@@ -1,9 +1,10 @@
 #include "TestPageFrame.h"
+#include "model/ModelGroups.h"
 
 #include "TForm3.h"
 
-#include "app/AppDialogs.h"
-#include "app/PrinterJobs.h"
+#include "base/AppDialogs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "protocol/CommandLayer.h"
 
@@ -95,7 +96,7 @@ void TestPageFrame::DoAct(TestAction action)
         if (!cmd.EnsurePortOpen())
             return PrinterError{cmd.Texts.ErrOpenPort, cmd.LastTransportResult};
         result->opened = true;
-        cmd.ProtocolGeneration = cmd.ProbeProtocol(model);
+        cmd.ProtocolGeneration = ProbeModelProtocol(cmd, model);
         result->generation = cmd.ProtocolGeneration;
         if (result->generation != 0)
             result->written = ::DoAct(cmd, action);

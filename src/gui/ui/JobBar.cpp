@@ -1,6 +1,6 @@
 #include "ui/JobBar.h"
 
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 
 #include <QHBoxLayout>

@@ -10,7 +10,7 @@
 #include "../lang/LanguageFont.h"
 
 #include "app/AppContext.h"
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "app/TGlobalVar.h"
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"

@@ -8,8 +8,8 @@
 #include "../link/PortConnection.h"
 
 #include "app/AppContext.h"
-#include "app/CommandSupportLibrary.h"
-#include "app/ProgramFolder.h"
+#include "protocol/CommandSupportLibrary.h"
+#include "base/ProgramFolder.h"
 #include "app/TGlobalVar.h"
 #include "console/ConsoleHook.h"
 #include "lang/LangFile.h"

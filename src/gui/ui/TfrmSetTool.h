@@ -4,7 +4,7 @@
 // Later frames fill the pages; the shell switches between them, lays the window out
 // per language and applies its texts.
 
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 #include "app/StartupArgs.h"
 #include "lang/LanguageSwitch.h"
 #include "model/ModelBox.h"

@@ -3,8 +3,8 @@
 // (Cmd()), and its status reports reach whoever collects them.
 #include "ProgramFolder.h"
 #include "ScriptedLink.h"
-#include "app/CommandLibraryCallbacks.h"
-#include "app/CommandSupportLibrary.h"
+#include "protocol/CommandLibraryCallbacks.h"
+#include "protocol/CommandSupportLibrary.h"
 #include "protocol/CommandLayer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // start-up handshake, brand switches and the model name map, and what happens when
 // the library or one of its entry points is missing.
 #include "ProgramFolder.h"
-#include "app/CommandSupportLibrary.h"
+#include "protocol/CommandSupportLibrary.h"
 
 #include <QFileInfo>
 

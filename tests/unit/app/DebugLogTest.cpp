@@ -1,8 +1,8 @@
 // The debug log: nothing outside debug mode, one file per day, the line format, and
 // the test window's bounded list.
 
-#include "app/DebugLog.h"
-#include "app/DebugLogSink.h"
+#include "base/DebugLog.h"
+#include "base/DebugLogSink.h"
 
 #include <QDir>
 #include <QFile>

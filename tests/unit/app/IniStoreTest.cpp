@@ -1,5 +1,5 @@
 // The INI store keeps values across instances and never leaves a broken file.
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

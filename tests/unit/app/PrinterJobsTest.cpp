@@ -1,6 +1,6 @@
 // The printer thread's runner: one job at a time, progress and results on the
 // receiver's thread, cancel with the port closed, refusal with a reason, a bounded end.
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

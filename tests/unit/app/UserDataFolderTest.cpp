@@ -1,6 +1,6 @@
 // The user's data folder: "LOCALAPPDATA" when set, else the XDG data folder.
 
-#include "app/UserDataFolder.h"
+#include "base/UserDataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The console's conversions and field checks.
 #include "console/ConsoleText.h"
-#include "console/HexText.h"
+#include "base/HexText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The language files beside the program: every language carries every key the code
 // reads, and all of them carry the same keys as the simplified Chinese file.
 
-#include "app/EmbeddedIni.h"
+#include "base/EmbeddedIni.h"
 #include "lang/LangFile.h"
 
 #include <QDirIterator>

@@ -2,10 +2,10 @@
 // model's interface from its memory, the type change and the previous-run check.
 #include "RecordingDialogs.h"
 
-#include "app/IniStore.h"
-#include "link/ConnectRecords.h"
-#include "link/PortChoice.h"
-#include "link/PreviousRunCheck.h"
+#include "base/IniStore.h"
+#include "connect/ConnectRecords.h"
+#include "connect/PortChoice.h"
+#include "connect/PreviousRunCheck.h"
 #include "model/SysPmStore.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Setting texts the port dialogs build.
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 #include "link/PortDialogModels.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Shown names, base names and the model box.
 #include "../app/ProgramFolder.h"
 
-#include "app/CommandSupportLibrary.h"
-#include "app/IniStore.h"
+#include "protocol/CommandSupportLibrary.h"
+#include "base/IniStore.h"
 #include "model/FeatureTable.h"
 #include "model/ModelBox.h"
 #include "model/ModelGroups.h"

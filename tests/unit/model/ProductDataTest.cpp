@@ -117,7 +117,7 @@ TEST_F(CommandLayerTest, EveryHouseModelProbesToItsRecordedGeneration)
                 << "only probed models speak key frames";
         }
         link.reply(m.firmware.toLatin1()); // what the printer answers to "printer_version"
-        EXPECT_EQ(cmd.ProbeProtocol(m.name), m.generation)
+        EXPECT_EQ(ProbeModelProtocol(cmd, m.name), m.generation)
             << qPrintable(m.name) << " " << qPrintable(m.firmware);
         link.state().replies.clear(); // models that are not asked leave their answer unread
     }

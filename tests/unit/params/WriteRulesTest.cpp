@@ -6,7 +6,7 @@
 #include "link/WireSecrets.h"
 #include "link/WireTrace.h"
 #include "network/BtFunctions.h"
-#include "network/BtNameCodec.h"
+#include "model/BtNameCodec.h"
 #include "params/InputCheck.h"
 #include "params/InputFilters.h"
 

@@ -22,7 +22,7 @@ TEST_F(CommandLayerTest, ProbeDecidesTheFrameFamilyFromThePrinterVersion)
     for (const Case &c : cases) {
         if (!c.reply.isEmpty())
             link.reply(c.reply);
-        EXPECT_EQ(cmd.ProbeProtocol(QString::fromLatin1(c.model)), c.generation) << c.model << " " << c.reply.constData();
+        EXPECT_EQ(ProbeModelProtocol(cmd, QString::fromLatin1(c.model)), c.generation) << c.model << " " << c.reply.constData();
         EXPECT_TRUE(link.lastWritten().contains("getval \"printer_version\""));
     }
 }
@@ -30,8 +30,8 @@ TEST_F(CommandLayerTest, ProbeDecidesTheFrameFamilyFromThePrinterVersion)
 TEST_F(CommandLayerTest, ModelsOutsideTheProbeGroupAreTextPrintersWithoutAsking)
 {
     open();
-    EXPECT_EQ(cmd.ProbeProtocol(QStringLiteral("VX-D420K")), 2);
-    EXPECT_EQ(cmd.ProbeProtocol(QStringLiteral("VX-D200")), 2) << "a prefix of a member is not a member";
+    EXPECT_EQ(ProbeModelProtocol(cmd, QStringLiteral("VX-D420K")), 2);
+    EXPECT_EQ(ProbeModelProtocol(cmd, QStringLiteral("VX-D200")), 2) << "a prefix of a member is not a member";
     EXPECT_TRUE(link.state().written.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "network/BtNameCodec.h"
+#include "model/BtNameCodec.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "app/CommandSupportLibrary.h"
+#include "protocol/CommandSupportLibrary.h"
 
-#include "app/CommandLibraryCallbacks.h"
+#include "protocol/CommandLibraryCallbacks.h"
 
 #include <QCoreApplication>
 #include <QDir>

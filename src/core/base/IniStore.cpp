@@ -1,4 +1,4 @@
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "app/DebugLogSink.h"
+#include "base/DebugLogSink.h"
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "app/DebugMode.h"
+#include "base/DebugMode.h"
 
 #include <QDir>
 #include <QFileInfo>

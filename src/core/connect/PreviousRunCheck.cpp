@@ -1,9 +1,9 @@
-#include "link/PreviousRunCheck.h"
+#include "connect/PreviousRunCheck.h"
 
-#include "app/AppDialogs.h"
-#include "app/IniStore.h"
+#include "base/AppDialogs.h"
+#include "base/IniStore.h"
 #include "lang/LangFile.h"
-#include "link/ConnectRecords.h"
+#include "connect/ConnectRecords.h"
 
 using namespace ConnectRecordKey;
 

@@ -1,4 +1,4 @@
-#include "app/CommandLibraryCallbacks.h"
+#include "protocol/CommandLibraryCallbacks.h"
 
 #include "protocol/CommandLayer.h"
 

@@ -11,7 +11,7 @@
 // with the cancel text. The runner's end asks the running job to stop and waits a
 // bounded time; a job that does not stop is left to the process's end.
 
-#include "app/PrinterJob.h"
+#include "base/PrinterJob.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,7 @@
-#include "link/ConnectPrinter.h"
+#include "connect/ConnectPrinter.h"
+#include "model/ModelGroups.h"
 
-#include "link/ConnectRecords.h"
+#include "connect/ConnectRecords.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"
 #include "protocol/TDevPrt.h"
@@ -37,7 +38,7 @@ int ProbeOnModelChange(CommandLayer &cmd, TDevPrt &device, const QString &baseMo
         cmd.ProtocolGeneration = 0;
         return 0;
     }
-    cmd.ProtocolGeneration = cmd.ProbeProtocol(baseModel);
+    cmd.ProtocolGeneration = ProbeModelProtocol(cmd, baseModel);
     device.CloseDevice(false);
     return cmd.ProtocolGeneration;
 }

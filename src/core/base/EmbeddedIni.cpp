@@ -1,4 +1,4 @@
-#include "app/EmbeddedIni.h"
+#include "base/EmbeddedIni.h"
 
 #include <QFile>
 

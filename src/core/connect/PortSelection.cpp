@@ -1,4 +1,4 @@
-#include "link/PortSelection.h"
+#include "connect/PortSelection.h"
 
 #include "link/PortSetting.h"
 #include "model/FeatureTable.h"

@@ -3,7 +3,7 @@
 // window, information box and question window (from any thread, through a blocking
 // call to the GUI thread); tests record what was asked.
 
-#include "protocol/UserMessages.h"
+#include "base/UserMessages.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/PrinterJobs.h"
+#include "base/PrinterJobs.h"
 
 #include <QDeadlineTimer>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "console/HexText.h"
+#include "base/HexText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

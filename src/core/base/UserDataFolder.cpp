@@ -1,4 +1,4 @@
-#include "app/UserDataFolder.h"
+#include "base/UserDataFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>

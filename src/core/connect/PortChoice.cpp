@@ -1,4 +1,4 @@
-#include "link/PortChoice.h"
+#include "connect/PortChoice.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/TDevPrt.h"

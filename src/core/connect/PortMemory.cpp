@@ -1,6 +1,6 @@
-#include "link/PortMemory.h"
+#include "connect/PortMemory.h"
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 #include "model/SysPmStore.h"
 
 namespace

@@ -4,8 +4,8 @@
 // port dialog changes. The main window binds its controls to these; tests run them
 // on plain lists and stores.
 
-#include "link/PortMemory.h"
-#include "link/PortSelection.h"
+#include "connect/PortMemory.h"
+#include "connect/PortSelection.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "link/ConnectRecords.h"
+#include "connect/ConnectRecords.h"
 
-#include "app/IniStore.h"
+#include "base/IniStore.h"
 
 using namespace ConnectRecordKey;
 

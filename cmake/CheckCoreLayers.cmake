@@ -1,0 +1,31 @@
+# cmake -DCORE_DIR=<folder of the core's subsystem folders> -P CheckCoreLayers.cmake
+# Fails when a file includes a core folder its own folder may not use.
+include(${CMAKE_CURRENT_LIST_DIR}/CoreLayers.cmake)
+get_filename_component(CORE_DIR "${CORE_DIR}" ABSOLUTE)
+
+set(violations)
+foreach(layer ${VEXEL_CORE_LAYERS})
+    foreach(folder ${VEXEL_LAYER_${layer}})
+        file(GLOB files ${CORE_DIR}/${folder}/*.cpp ${CORE_DIR}/${folder}/*.h ${CORE_DIR}/${folder}/*.inc)
+        set(allowed ${folder} ${VEXEL_USES_${folder}})
+        foreach(file ${files})
+            file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+            foreach(line ${includes})
+                string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z]+)/.*" "\\1" target "${line}")
+                if(NOT DEFINED VEXEL_USES_${target})
+                    continue() # not a core folder
+                endif()
+                list(FIND allowed ${target} index)
+                if(index EQUAL -1)
+                    file(RELATIVE_PATH shown ${CORE_DIR} ${file})
+                    list(APPEND violations "${shown} includes ${target}/ (${folder} may use: ${VEXEL_USES_${folder}})")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "Core layer violation:\n  ${text}")
+endif()

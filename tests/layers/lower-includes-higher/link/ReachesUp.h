@@ -1,0 +1,3 @@
+#pragma once
+// A link header that reaches up into the start-up context: the check must refuse it.
+#include "app/AppContext.h"
