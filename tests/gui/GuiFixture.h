@@ -53,6 +53,7 @@ protected:
             context->Stop();
         context.reset();
         Cmd().CurrentPortSetting = QStringLiteral("USB");
+        Cmd().SetTiming(ReplyTiming::Compatible);
         SetCurrentLangID(QStringLiteral("1033"));
     }
 

@@ -8,6 +8,7 @@
 #include "ui/MainWindowLayout.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
+#include "ui/ReplyTimingBox.h"
 
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
@@ -21,6 +22,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QToolBar>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace
@@ -266,6 +268,32 @@ TEST_F(MainWindowTest, FactorySwitchOpensTheSerialFieldAndTheDebugQuestionComesO
     shown.clear();
     start();
     EXPECT_TRUE(window->Printer()->txtNO->isReadOnly());
+}
+
+TEST_F(MainWindowTest, ReplyTimingChoiceIsKeptShownAndReachesTheCommandLayer)
+{
+    start();
+    auto *quick = window->findChild<QRadioButton *>(QStringLiteral("rdoTimingQuick"));
+    auto *compatible = window->findChild<QRadioButton *>(QStringLiteral("rdoTimingCompatible"));
+    ASSERT_TRUE(quick && compatible);
+    EXPECT_TRUE(compatible->isChecked()) << "compatible unless chosen";
+    QLabel *mode = window->JobLine()->ModeLabel();
+    EXPECT_EQ(mode->text(), QStringLiteral("Fixed pauses"));
+
+    quick->click();
+    printerState();
+    EXPECT_EQ(Cmd().Timing(), ReplyTiming::Quick);
+    EXPECT_EQ(mode->text(), QStringLiteral("Quick replies"));
+
+    // The next start takes the stored choice.
+    window.reset();
+    context->Stop();
+    context.reset();
+    Cmd().SetTiming(ReplyTiming::Compatible);
+    start();
+    EXPECT_EQ(Cmd().Timing(), ReplyTiming::Quick);
+    EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("rdoTimingQuick"))->isChecked());
+    EXPECT_EQ(window->JobLine()->ModeLabel()->text(), QStringLiteral("Quick replies"));
 }
 
 } // namespace

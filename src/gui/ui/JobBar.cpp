@@ -10,12 +10,13 @@
 
 JobBar::JobBar(PrinterJobs &jobs, QWidget *parent)
     : QWidget(parent), m_jobs(jobs), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
-      m_cancel(new QPushButton(this))
+      m_cancel(new QPushButton(this)), m_mode(new QLabel(this))
 {
     setObjectName(QStringLiteral("pnlJob"));
     m_status->setObjectName(QStringLiteral("lblJobStatus"));
     m_progress->setObjectName(QStringLiteral("pgbJob"));
     m_cancel->setObjectName(QStringLiteral("btnJobCancel"));
+    m_mode->setObjectName(QStringLiteral("lblReplyTiming"));
     m_progress->setTextVisible(false);
     m_progress->setFixedWidth(200);
     auto *row = new QHBoxLayout(this);
@@ -23,6 +24,7 @@ JobBar::JobBar(PrinterJobs &jobs, QWidget *parent)
     row->addWidget(m_status, 1);
     row->addWidget(m_progress);
     row->addWidget(m_cancel);
+    row->addWidget(m_mode);
     jobEnded();
 
     connect(&jobs, &PrinterJobs::jobStarted, this,
@@ -49,6 +51,11 @@ void JobBar::ShowText(const QString &text)
 {
     m_status->setText(text);
     m_status->setToolTip(text);
+}
+
+void JobBar::ShowMode(const QString &text)
+{
+    m_mode->setText(text);
 }
 
 void JobBar::jobStarted(bool longJob)

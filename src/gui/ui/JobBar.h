@@ -22,6 +22,9 @@ public:
 
     void ShowFailure(const PrinterError &error);
     void ShowText(const QString &text);
+    /// The reply timing in force, at the line's right end.
+    void ShowMode(const QString &text);
+    QLabel *ModeLabel() const { return m_mode; }
     QLabel *StatusLine() const { return m_status; }
     QProgressBar *Progress() const { return m_progress; }
     QPushButton *CancelButton() const { return m_cancel; }
@@ -35,4 +38,5 @@ private:
     QLabel *m_status;
     QProgressBar *m_progress;
     QPushButton *m_cancel;
+    QLabel *m_mode;
 };

@@ -5,6 +5,8 @@
 
 #include "PagePanel.h"
 #include "PrinterPanel.h"
+#include "JobBar.h"
+#include "ReplyTimingBox.h"
 
 #include "../app/GuiDialogs.h"
 #include "../lang/LanguageFont.h"
@@ -102,6 +104,8 @@ void TfrmSetTool::ApplyMainWindowTexts()
     m_btnAbout->setText(LangText(QStringLiteral("btnAbout")));
     m_btnHelp->setText(LangText(QStringLiteral("btnHelp")));
     m_btnSysPara->setText(LangText(QStringLiteral("Lang_All_00210073_11")));
+    m_replyTiming->ApplyTexts();
+    m_jobBar->ShowMode(ReplyTimingBox::ModeText(m_replyTiming->Timing()));
 
     // 10. Company text, about panel texts.
     m_lblCI->setText(QStringLiteral("        ") + LangText(QStringLiteral("lblCI")));

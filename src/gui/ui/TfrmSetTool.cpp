@@ -1,6 +1,7 @@
 #include "TfrmSetTool.h"
 
 #include "JobBar.h"
+#include "ReplyTimingBox.h"
 #include "PagePanel.h"
 #include "PrinterPanel.h"
 
@@ -261,6 +262,12 @@ void TfrmSetTool::buildSystemPage()
         b->setMinimumWidth(160);
         layout->addWidget(b, 0, Qt::AlignLeft);
     }
+    m_replyTiming = new ReplyTimingBox(m_jobs, body);
+    connect(m_replyTiming, &ReplyTimingBox::timingApplied, this,
+            [this](ReplyTiming timing) { m_jobBar->ShowMode(ReplyTimingBox::ModeText(timing)); });
+    connect(m_replyTiming, &ReplyTimingBox::storeFailed, m_jobBar, &JobBar::ShowText);
+    layout->addSpacing(12);
+    layout->addWidget(m_replyTiming, 0, Qt::AlignLeft);
     layout->addSpacing(12);
     layout->addWidget(m_pnlAbout, 0, Qt::AlignLeft);
     layout->addStretch(1);

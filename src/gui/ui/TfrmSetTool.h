@@ -17,6 +17,7 @@
 
 class GuiDialogs;
 class JobBar;
+class ReplyTimingBox;
 class PagePanel;
 class PrinterPanel;
 class QAbstractButton;
@@ -113,6 +114,7 @@ private:
     PrinterPanel *m_printer = nullptr;
     QLabel *m_pnlWaiting = nullptr;
     JobBar *m_jobBar = nullptr;
+    ReplyTimingBox *m_replyTiming = nullptr;
     QTimer m_quitDeadline;
     QHash<QString, QToolButton *> m_toolbarButtons;
     QHash<QString, QToolButton *> m_pictureButtons;
