@@ -5,6 +5,7 @@
 
 #include "CliCommands.h"
 #include "CliContext.h"
+#include "CliDebugLog.h"
 
 #include "lang/LangFile.h"
 #include "link/TransportBackend.h"
@@ -81,6 +82,7 @@ int prepareCommandLayer(CliContext &ctx)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const CliDebugLog debugLog;
     CliContext ctx;
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
