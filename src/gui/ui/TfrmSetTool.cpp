@@ -9,6 +9,7 @@
 #include "app/AppContext.h"
 #include "app/CommandSupportLibrary.h"
 #include "app/ProgramFolder.h"
+#include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
 #include "console/ConsoleHook.h"
 #include "lang/LangFile.h"
@@ -96,6 +97,7 @@ void TfrmSetTool::FormCreate()
     buildPictureRow();
     m_printer = new PrinterPanel(this);
     buildPages();
+    StartupTimeline::Mark(QStringLiteral("toolbar and pages"));
     m_pnlWaiting = new QLabel(this);
     m_pnlWaiting->setObjectName(QStringLiteral("pnlWaiting"));
     m_pnlWaiting->setAlignment(Qt::AlignCenter);
@@ -122,14 +124,19 @@ void TfrmSetTool::FormCreate()
     }
     connectPrinterPanel();
     AttachStatusFrames(this);
+    StartupTimeline::Mark(QStringLiteral("status frames"));
     ParamPageWidget *params =
         InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
+    StartupTimeline::Mark(QStringLiteral("parameter page"));
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
+    StartupTimeline::Mark(QStringLiteral("console"));
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
 
+    StartupTimeline::Mark(QStringLiteral("port connection"));
     ApplyMainWindowTexts();
+    StartupTimeline::Mark(QStringLiteral("texts applied"));
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
     Cmd().PortIsOpen = false;
     if (GlobalVar()) {
@@ -144,6 +151,7 @@ void TfrmSetTool::FormCreate()
     applyBrand();
     CmdsLib().RegisterPortFunctions();
     m_startupTimer.start();
+    StartupTimeline::Mark(QStringLiteral("brand and first page"));
 }
 
 void TfrmSetTool::buildToolbar()
