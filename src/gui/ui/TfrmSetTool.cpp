@@ -4,6 +4,7 @@
 #include "PrinterPanel.h"
 
 #include "../app/GuiDialogs.h"
+#include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
 
 #include "app/AppContext.h"
@@ -93,6 +94,9 @@ void TfrmSetTool::FormCreate()
     connect(&m_startupTimer, &QTimer::timeout, this, &TfrmSetTool::startupTimerFired);
     m_pageTimer.setInterval(10);
 
+    // The language's face before any child exists: the children take it as they are
+    // built, instead of every one of them being re-polished when the texts set it.
+    setFont(MainWindowLanguageFont());
     buildToolbar();
     buildPictureRow();
     m_printer = new PrinterPanel(this);
@@ -183,11 +187,11 @@ void TfrmSetTool::buildPictureRow()
         auto *b = new QToolButton(m_pnlUtility);
         b->setObjectName(QLatin1String(def.picture));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIcon(style()->standardIcon(def.icon));
         b->setIconSize(QSize(48, 48));
         b->setAutoRaise(true);
         m_pictureButtons.insert(QLatin1String(def.picture), b);
         QToolButton *toolbarButton = m_toolbarButtons.value(QLatin1String(def.key));
+        b->setIcon(toolbarButton->icon()); // shared: the style looks each icon up once
         connect(b, &QToolButton::clicked, this, [this, toolbarButton] { TBClick(toolbarButton); });
     }
     m_pnlUtility->hide();
