@@ -12,5 +12,6 @@ inline constexpr int GuiWaitMs = 15000;
 #define QTRY_VERIFY(expr) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(expr); }, GuiWaitMs)) << #expr
 
 #undef QTRY_COMPARE
-#define QTRY_COMPARE(actual, expected)                                                                        \
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (actual) == (expected); }, GuiWaitMs)) << #actual " == " #expected
+#define QTRY_COMPARE(actual, expected)                                                                       \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (actual) == (expected); }, GuiWaitMs))                          \
+        << #actual " == " #expected
