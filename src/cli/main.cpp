@@ -5,6 +5,7 @@
 
 #include "CliCommands.h"
 #include "CliContext.h"
+#include "CliDebugLog.h"
 
 #include "app/CommandLibraryStart.h"
 #include "base/ProgramFolder.h"
@@ -109,6 +110,7 @@ bool knownModel(const QString &shown)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const CliDebugLog debugLog;
     CliContext ctx;
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {

@@ -1,9 +1,10 @@
 // vexel-utility: the printer setup utility's window program.
-//   vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [-Factory | -CN | -EN | -TW | -JP | -RU |
-//   -PT | -ES]
+//   vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [--startup-benchmark] [-Factory | -CN |
+//   -EN | -TW | -JP | -RU | -PT | -ES]
 
 #include "app/GuiDialogs.h"
 #include "app/Screenshot.h"
+#include "app/StartupBenchmark.h"
 #include "app/TfrmConfigChooser.h"
 #include "app/TfrmWaiting.h"
 #include "link/PortConnection.h"
@@ -12,6 +13,7 @@
 #include "app/AppContext.h"
 #include "base/DebugLogSink.h"
 #include "base/PrinterJobs.h"
+#include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
 
 #include <QApplication>
@@ -23,7 +25,9 @@
 
 int main(int argc, char **argv)
 {
+    StartupTimeline::Begin();
     QApplication app(argc, argv);
+    StartupTimeline::Mark(QStringLiteral("application"));
     QApplication::setApplicationName(QStringLiteral("vexel-utility"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vexel Utility"));
 
@@ -37,8 +41,8 @@ int main(int argc, char **argv)
 
     AppContext context(settings);
     if (!context.Args().ok) {
-        fprintf(stderr, "usage: vexel-utility [--virtual-printer SETTING] [--screenshot PATH] [-Factory | "
-                        "-CN | -EN | -TW | -JP | -RU | -PT | -ES]\n");
+        fprintf(stderr, "usage: vexel-utility [--virtual-printer SETTING] [--screenshot PATH] "
+                        "[--startup-benchmark] [-Factory | -CN | -EN | -TW | -JP | -RU | -PT | -ES]\n");
         return 2;
     }
     context.Start();
@@ -47,6 +51,9 @@ int main(int argc, char **argv)
     {
         const DebugLogSink logSink(&GlobalVar()->Log());
         TfrmSetTool window(context.Args(), &dialogs);
+        StartupTimeline::Mark(QStringLiteral("main window built"));
+        if (context.Args().startupBenchmark)
+            ReportFirstPaintAndQuit(&window);
         window.show();
         if (!context.Args().screenshot.isEmpty()) {
             // Documentation and test run: picture the window once it is drawn (and, with a

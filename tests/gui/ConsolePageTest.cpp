@@ -1,6 +1,11 @@
 // The command console page and its developer windows, driven against the virtual printer.
 #include "GuiFixture.h"
 #include "SimProcess.h"
+#include "TraceDump.h"
+
+#include "base/DebugLogSink.h"
+#include "app/TGlobalVar.h"
+#include "link/WireSecrets.h"
 
 #include "console/CommandTestPage.h"
 #include "console/TestLog.h"
@@ -9,9 +14,11 @@
 #include "ui/PagePanel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -182,6 +189,49 @@ TEST_F(ConsolePageTest, DebugModeShowsTheTestWindowAndTheDeveloperItems)
     auto *byte2Str = window->findChild<QWidget *>(QStringLiteral("frmByte2Str"));
     ASSERT_TRUE(byte2Str);
     EXPECT_EQ(byte2Str->windowTitle(), QStringLiteral("MY"));
+}
+
+TEST_F(ConsolePageTest, TheStrKeyWindowLeavesNoClearKeyInTheDebugLog)
+{
+    folder.write(folder.markers() + QStringLiteral("dfile20190807083000.txt"), QString());
+    startWithSim();
+    ASSERT_TRUE(GlobalVar()->DebugMode());
+    ForgetSeenSecrets();
+    QLoggingCategory::setFilterRules(QStringLiteral("vexel.wire.debug=true"));
+    const DebugLogSink sink(&GlobalVar()->Log()); // as the program's main() installs it
+
+    const QString wifiKey = QStringLiteral("Garden-Key-42");
+    QStringList answers = {QStringLiteral("\"wlan_key\""), wifiKey, QStringLiteral("\"wlan_key\"")};
+    TfrmTestMain::Hooks hooks;
+    hooks.input = [&answers](const QString &, const QString &, const QString &) {
+        return answers.isEmpty() ? std::nullopt : std::optional<QString>(answers.takeFirst());
+    };
+    TfrmTestMain strKeys(window->Jobs(), &dialogs, hooks);
+    strKeys.StrKeySetClick();
+    QTRY_VERIFY(!window->Jobs().Busy());
+    strKeys.StrKeyGetClick();
+    QTRY_VERIFY(!window->Jobs().Busy());
+    QLoggingCategory::setFilterRules(QString());
+    // The printer got the key, and the reader sees it in the window meant for it.
+    EXPECT_TRUE(frames().contains(wifiKey.toLatin1().toHex()));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(wifiKey)) << qPrintable(shown.join(QLatin1Char('\n')));
+
+    // A line any code adds with it afterwards shows stars in the test window's list.
+    WriteTestLogLine(QStringLiteral("read back: ") + wifiKey);
+    QTRY_VERIFY(strKeys.mmoLog->toPlainText().contains(QStringLiteral("read back: ") + SecretStars()));
+
+    const QDir logs(folder.markers() + QStringLiteral("Base_Vexel_20191110_084601/Log/DebugLog"));
+    QString log;
+    for (const QString &name : logs.entryList({QStringLiteral("logfile*.log")})) {
+        QFile file(logs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        log += QString::fromUtf8(file.readAll());
+    }
+    ASSERT_TRUE(DumpedBytes(log).contains("setval \"wlan_key\" \"*************\"")) << qPrintable(log);
+    EXPECT_FALSE(log.contains(wifiKey)) << qPrintable(log);
+    EXPECT_FALSE(DumpedBytes(log).contains(wifiKey.toLatin1())) << "in the hex columns";
+    ForgetSeenSecrets();
 }
 
 } // namespace

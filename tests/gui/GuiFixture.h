@@ -3,6 +3,7 @@
 // files and the house "Option.ini", the process-wide objects started, boxes recorded
 // instead of shown, and the main window built.
 
+#include "GtestWaits.h"
 #include "TempProgramFolder.h"
 
 #include "app/GuiDialogs.h"

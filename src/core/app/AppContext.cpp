@@ -2,6 +2,7 @@
 
 #include "base/ErrorTags.h"
 #include "base/ProgramFolder.h"
+#include "app/StartupTimeline.h"
 #include "app/TGlobalCmdsVar.h"
 #include "app/TGlobalFunc.h"
 #include "app/TGlobalVar.h"
@@ -10,8 +11,8 @@
 #include "lang/LangChoice.h"
 #include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
-#include "model/TConstVar.h"
 #include "model/OemClass.h"
+#include "model/TConstVar.h"
 #include "model/TKovuVar.h"
 #include "protocol/CommandLayer.h"
 
@@ -65,6 +66,7 @@ AppContext *AppContext::Current()
 
 void AppContext::trace(const QString &event) const
 {
+    StartupTimeline::Mark(event);
     if (m_settings.trace)
         m_settings.trace(event);
 }

@@ -13,6 +13,8 @@ StartupArgs ParseStartupArgs(const QStringList &arguments)
             }
             (a == QLatin1String("--screenshot") ? result.screenshot : result.virtualPrinter) =
                 arguments.at(++i);
+        } else if (a == QLatin1String("--startup-benchmark")) {
+            result.startupBenchmark = true;
         } else {
             rest.append(a);
         }

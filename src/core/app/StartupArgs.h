@@ -14,6 +14,8 @@ struct StartupArgs {
     QString virtualPrinter;
     /// "--screenshot PATH": save a picture of the main window once it shows, then quit.
     QString screenshot;
+    /// "--startup-benchmark": print where the start-up time went at the first paint, then quit.
+    bool startupBenchmark = false;
     /// False when an option of ours lacked its value.
     bool ok = true;
 };

@@ -2,6 +2,8 @@
 
 #include "app/CommandLibraryStart.h"
 #include "base/UserDataFolder.h"
+#include "protocol/CommandSupportLibrary.h"
+#include "link/WireSecrets.h"
 #include "model/OemSelect.h"
 
 #include <QDateTime>
@@ -26,6 +28,8 @@ TGlobalVar::TGlobalVar(const GlobalVarSettings &settings)
     CbtBmpPath = ProgramFolder + QStringLiteral("CBT.bmp");
     CbtPngPath = ProgramFolder + QStringLiteral("CBT.png");
     FactoryMode = settings.factoryMode;
+    // Whatever any thread or window logs, a Wi-Fi key or PIN seen on a port shows as stars.
+    m_log.setLineFilter(&MaskSecrets);
 
     m_log.WriteLine(QStringLiteral("运行时间:") +
                     QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss-zzz")));

@@ -59,5 +59,5 @@ bool TDebugLog::append(const QDateTime &when, const QString &text)
     QFile file(fileFor(when));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    return file.write(LineFor(when, text).toUtf8()) >= 0;
+    return file.write(LineFor(when, m_filter ? m_filter(text) : text).toUtf8()) >= 0;
 }

@@ -17,6 +17,7 @@ class TDebugLog
 public:
     using Clock = std::function<QDateTime()>;
     using Switch = std::function<bool()>;
+    using LineFilter = std::function<QString(const QString &)>;
 
     /// Name of the lock file in the log folder.
     static inline const QString LockName = QStringLiteral("LOG_Mutex_0E6D16E74D5F41099016BA0F1AD3D876.lock");
@@ -27,6 +28,8 @@ public:
     TDebugLog(const QString &debugBaseFolder, Switch isOn);
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    /// Every text passes through `filter` before it is written (the secrets masking).
+    void setLineFilter(LineFilter filter) { m_filter = std::move(filter); }
     /// The log folder in debug mode, InvalidFolder otherwise.
     QString folder() const;
     /// Today's file (by the clock) in the log folder.
@@ -45,6 +48,7 @@ private:
     QString m_baseFolder;
     Switch m_isOn;
     Clock m_clock;
+    LineFilter m_filter;
     QMutex m_mainLock;  // threads of this process take turns before the lock file
     QMutex m_localLock; // the second writer's lock
 };

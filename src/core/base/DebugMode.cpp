@@ -14,6 +14,11 @@ QString DefaultDebugMarkerFolder()
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+bool DebugMarkersPresent(const DebugMarkers &markers)
+{
+    return QFileInfo::exists(markers.markerFile()) && QFileInfo::exists(markers.programMarkerFile());
+}
+
 TDebugMode::TDebugMode(const DebugMarkers &markers, const std::function<bool()> &enter) : m_markers(markers)
 {
     m_markerAtStart = MarkerExists();
@@ -35,5 +40,5 @@ bool TDebugMode::IsOn() const
 {
     if (m_markerAtStart)
         return m_answer;
-    return MarkerExists() && QFileInfo::exists(m_markers.programMarkerFile());
+    return DebugMarkersPresent(m_markers);
 }

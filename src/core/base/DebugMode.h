@@ -22,6 +22,10 @@ struct DebugMarkers {
     QString debugBaseFolder() const { return markerFolder + QStringLiteral("Base_Vexel_20191110_084601/"); }
 };
 
+/// Both the marker file and the program folder's marker exist now: debug mode for a run
+/// that was not asked "Enter DMode?" at start (and for the command line, which asks nobody).
+bool DebugMarkersPresent(const DebugMarkers &markers);
+
 /// The default marker folder: VEXEL_DEBUG_DIR when set, else below the user's config folder.
 QString DefaultDebugMarkerFolder();
 

@@ -7,6 +7,7 @@
 
 #include "link/TransportBackend.h"
 #include "link/TransportConfig.h"
+#include "link/WireSecrets.h"
 #include "link/WireTrace.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ struct TransportPrinter {
     TransportConfig config;
     QString setting; // of the open port, for the log
     std::unique_ptr<TransportBackend> backend;
+    WireSecretWatch secrets; // which replies answer a request for a secret
 };
 
 namespace {
@@ -39,7 +41,7 @@ int PrinterCreator(TransportHandle *handle, const QString &modelId)
     *handle = nullptr;
     if (modelId.trimmed().isEmpty())
         return CreateFailed;
-    *handle = new TransportPrinter{modelId, CurrentTransportConfig(), QString(), nullptr};
+    *handle = new TransportPrinter{modelId, CurrentTransportConfig(), QString(), nullptr, {}};
     return TransportOk;
 }
 
@@ -80,7 +82,7 @@ int WriteData(TransportHandle handle, const char *bytes, int count)
         return PortNotOpen;
     if (count < 0 || (bytes == nullptr && count > 0))
         return WriteFailed;
-    TraceWireFrame("write", bytes, count);
+    TraceWrite(handle->secrets, bytes, count);
     return handle->backend->write(bytes, count);
 }
 
@@ -95,7 +97,7 @@ int ReadData(TransportHandle handle, char *buffer, int capacity, int *count)
     if (!handle->backend)
         return PortNotOpen;
     const int result = handle->backend->read(buffer, capacity, count);
-    TraceWireFrame("read", buffer, *count);
+    TraceRead(handle->secrets, buffer, *count);
     return result;
 }
 

@@ -40,15 +40,43 @@ QString WireHexDump(const char *bytes, int count)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace
+{
+
+void dump(const char *direction, const QByteArray &shown)
+{
+    qCDebug(lcWire).noquote() << QStringLiteral("%1 %2 bytes\n%3")
+                                     .arg(QLatin1String(direction))
+                                     .arg(shown.size())
+                                     .arg(WireHexDump(shown.constData(), int(shown.size())));
+}
+
+} // namespace
+
 void TraceWireFrame(const char *direction, const char *bytes, int count)
 {
     if (!lcWire().isDebugEnabled() || bytes == nullptr || count <= 0)
         return;
     // A Wi-Fi key or Bluetooth PIN goes to the printer in clear, never into the trace.
     const QByteArray raw(bytes, count);
-    const QByteArray shown = qstrcmp(direction, "read") == 0 ? MaskReadSecrets(raw) : MaskWrittenSecrets(raw);
-    qCDebug(lcWire).noquote() << QStringLiteral("%1 %2 bytes\n%3")
-                                     .arg(QLatin1String(direction))
-                                     .arg(count)
-                                     .arg(WireHexDump(shown.constData(), int(shown.size())));
+    dump(direction, qstrcmp(direction, "read") == 0 ? MaskReadSecrets(raw) : MaskWrittenSecrets(raw));
+}
+
+void TraceWrite(WireSecretWatch &watch, const char *bytes, int count)
+{
+    if (bytes == nullptr || count <= 0)
+        return;
+    // Not copied: large downloads pass through here packet by packet.
+    const QByteArray shown = watch.Written(QByteArray::fromRawData(bytes, count));
+    if (lcWire().isDebugEnabled())
+        dump("write", shown);
+}
+
+void TraceRead(WireSecretWatch &watch, const char *bytes, int count)
+{
+    if (bytes == nullptr || count <= 0)
+        return;
+    const QByteArray shown = watch.Read(QByteArray::fromRawData(bytes, count));
+    if (lcWire().isDebugEnabled())
+        dump("read", shown);
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -45,6 +46,15 @@ bool takesLanguageFont(QWidget *w)
            qstrcmp(w->metaObject()->className(), "QWidget") == 0;
 }
 } // namespace
+
+QFont MainWindowLanguageFont()
+{
+    const QString face = LangText(QStringLiteral("_FontName"));
+    QFont font = QApplication::font();
+    if (!face.isEmpty())
+        font.setFamilies({face, font.family()});
+    return font;
+}
 
 void ApplyLanguageFont(QWidget *window, const LanguageFontTexts &font)
 {

@@ -2,6 +2,7 @@
 // Applying language texts to widgets: the language font of the dialogs that use it,
 // and combo boxes filled from comma lists.
 
+#include <QFont>
 #include <QString>
 
 class QComboBox;
@@ -14,6 +15,10 @@ struct LanguageFontTexts {
     QString charset; // a Windows character-set number; fonts on this platform carry their scripts
     static LanguageFontTexts Current();
 };
+
+/// The main window's font: the application font with the face of "_FontName" first, so
+/// each script shows its own glyph forms (Japanese kanji are not drawn with a Chinese face).
+QFont MainWindowLanguageFont();
 
 /// Gives `window` and its labels (except `lblUnit`), buttons, list views, group boxes,
 /// edit fields, tab widgets, radio buttons, check boxes, combo boxes, text edits and

@@ -131,13 +131,9 @@ void TfrmSetTool::ApplyMainWindowTexts()
     }
     ReloadCommonTexts(Cmd().Texts);
 
-    // The main window takes the language's font face so each script shows its own
-    // glyph forms (Japanese kanji are not drawn with a Chinese face).
-    const QString face = LangText(QStringLiteral("_FontName"));
-    QFont windowFont = QApplication::font();
-    if (!face.isEmpty())
-        windowFont.setFamilies({face, windowFont.family()});
-    setFont(windowFont);
+    // The main window takes the language's font face (unchanged at start: FormCreate set
+    // it before the children were built; after a language switch it reaches them all).
+    setFont(MainWindowLanguageFont());
 
     LayoutMainWindow();
 

@@ -6,11 +6,13 @@
 #include "PrinterPanel.h"
 
 #include "../app/GuiDialogs.h"
+#include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
 
 #include "app/AppContext.h"
 #include "protocol/CommandSupportLibrary.h"
 #include "base/ProgramFolder.h"
+#include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
 #include "console/ConsoleHook.h"
 #include "lang/LangFile.h"
@@ -120,10 +122,14 @@ void TfrmSetTool::FormCreate()
     connect(&m_startupTimer, &QTimer::timeout, this, &TfrmSetTool::startupTimerFired);
     m_pageTimer.setInterval(10);
 
+    // The language's face before any child exists: the children take it as they are
+    // built, instead of every one of them being re-polished when the texts set it.
+    setFont(MainWindowLanguageFont());
     buildToolbar();
     buildPictureRow();
     m_printer = new PrinterPanel(this);
     buildPages();
+    StartupTimeline::Mark(QStringLiteral("toolbar and pages"));
     m_pnlWaiting = new QLabel(this);
     m_pnlWaiting->setObjectName(QStringLiteral("pnlWaiting"));
     m_pnlWaiting->setAlignment(Qt::AlignCenter);
@@ -151,14 +157,19 @@ void TfrmSetTool::FormCreate()
     }
     connectPrinterPanel();
     AttachStatusFrames(this);
+    StartupTimeline::Mark(QStringLiteral("status frames"));
     ParamPageWidget *params =
         InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
+    StartupTimeline::Mark(QStringLiteral("parameter page"));
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
+    StartupTimeline::Mark(QStringLiteral("console"));
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
 
+    StartupTimeline::Mark(QStringLiteral("port connection"));
     ApplyMainWindowTexts();
+    StartupTimeline::Mark(QStringLiteral("texts applied"));
     m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
     m_jobs.Request([] { Cmd().PortIsOpen = false; });
     if (GlobalVar()) {
@@ -173,6 +184,7 @@ void TfrmSetTool::FormCreate()
     applyBrand();
     CmdsLib().RegisterPortFunctions();
     m_startupTimer.start();
+    StartupTimeline::Mark(QStringLiteral("brand and first page"));
 }
 
 void TfrmSetTool::buildToolbar()
@@ -204,11 +216,11 @@ void TfrmSetTool::buildPictureRow()
         auto *b = new QToolButton(m_pnlUtility);
         b->setObjectName(QLatin1String(def.picture));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIcon(style()->standardIcon(def.icon));
         b->setIconSize(QSize(48, 48));
         b->setAutoRaise(true);
         m_pictureButtons.insert(QLatin1String(def.picture), b);
         QToolButton *toolbarButton = m_toolbarButtons.value(QLatin1String(def.key));
+        b->setIcon(toolbarButton->icon()); // shared: the style looks each icon up once
         connect(b, &QToolButton::clicked, this, [this, toolbarButton] { TBClick(toolbarButton); });
     }
     m_pnlUtility->hide();

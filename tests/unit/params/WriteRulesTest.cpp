@@ -191,10 +191,10 @@ TEST(WriteRules, ServiceMaskNeedsFourCharacters)
 
 TEST(WriteRules, SecretsAreMaskedWhileTheirScopeLives)
 {
-    const QByteArray frame = "setval \"wlan_key\" \"hunter22\"";
+    const QByteArray frame = "setval \"wlan_ssid\" \"hunter22\"";
     {
         const WireSecretScope scope({"hunter22", ""});
-        EXPECT_EQ(MaskWrittenSecrets(frame), QByteArray("setval \"wlan_key\" \"********\""));
+        EXPECT_EQ(MaskWrittenSecrets(frame), QByteArray("setval \"wlan_ssid\" \"********\""));
         EXPECT_EQ(MaskSecrets(S("setval wlan_key = hunter22")), S("setval wlan_key = ****"));
         EXPECT_EQ(MaskReadSecrets("reply"), QByteArray("reply"));
         const WireSecretScope replies({}, true);
@@ -217,7 +217,8 @@ TEST(WriteRules, TheWireTraceShowsStarsWhereTheKeyTravels)
     QLoggingCategory::setFilterRules(QStringLiteral("vexel.wire.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(captureTrace);
     traced.clear();
-    const QByteArray frame = "setval \"wlan_key\" \"Hunter-22\"";
+    // The name is no secret: only the scope says that this value is.
+    const QByteArray frame = "setval \"wlan_ssid\" \"Hunter-22\"";
     {
         const WireSecretScope scope({"Hunter-22"});
         TraceWireFrame("write", frame.constData(), int(frame.size()));
