@@ -20,6 +20,7 @@ struct SimConfig {
     QByteArray status;  // status bytes to report from the start; empty: the generation's default
     QString recordFile; // append every received frame as a hex line; empty: off
     SimFault fault;
+    bool lineEnd = false; // end every text reply with CR LF, as some firmware does
     bool trace = false; // log every frame and reply on stderr
 };
 

@@ -28,6 +28,7 @@ struct Options {
         QStringLiteral("fault"),
         QStringLiteral("none, no-reply, delay:MS, short, garbage or disconnect-after:N."),
         QStringLiteral("FAULT"), QStringLiteral("none")};
+    QCommandLineOption lineEnd{QStringLiteral("crlf"), QStringLiteral("End every text reply with CR LF.")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};
     QCommandLineOption status{QStringLiteral("status"),
                               QStringLiteral("Status bytes to report, in hex: 12,40,00 (the rest are 00)."),
@@ -76,6 +77,7 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
     }
     config.fault = *fault;
     config.trace = !parser.isSet(o.quiet);
+    config.lineEnd = parser.isSet(o.lineEnd);
     if (parser.isSet(o.status)) {
         const std::optional<QByteArray> status = parseStatusBytes(parser.value(o.status));
         if (!status) {
@@ -112,6 +114,7 @@ SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QSt
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
     parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet, o.status});
+    parser.addOption(o.lineEnd);
     if (!parser.parse(args)) {
         message = parser.errorText();
         return SimOptionsResult::Error;

@@ -32,6 +32,8 @@ protected:
         ParamPage page;
         page.SetUpForModel(EnvOf(model, generation, std::move(features), std::move(groups)));
         page.row(S("txtDensity"))->text = S("8");
+        for (ParamRow &row : page.rows)
+            row.readOk = true;
         return page;
     }
     WriteOutcome write(ParamPage &page)
