@@ -3,7 +3,6 @@
 // printer answers in a way of their own.
 #include "params/ParamReader.h"
 
-#include "params/ReplyText.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/KeyNumbers.h"
 

@@ -1,5 +1,4 @@
 #include "params/DynamicRows.h"
-#include "params/ReplyText.h"
 
 #include "params/ParamPage.h"
 #include "protocol/CommandLayer.h"
@@ -77,7 +76,7 @@ bool ReadDynamicRows(CommandLayer &cmd, ParamPage &page, const std::function<voi
         ParamRow *row = page.row(spec.row);
         if (cmd.ProtocolGeneration != 1) {
             int n = 0;
-            row->text = WithoutLineEnd(cmd.GetValue(Quoted(spec.key()), n));
+            row->text = CommandLayer::WithoutLineEnd(cmd.GetValue(Quoted(spec.key()), n));
             row->readOk = !row->text.isEmpty() || n > 0;
             continue;
         }

@@ -1,7 +1,6 @@
 // The DPL, RS-232, ZPL and code-page readers.
 #include "params/DynamicRows.h"
 #include "params/ParamReader.h"
-#include "params/ReplyText.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
@@ -74,7 +73,7 @@ bool ParamReader::readSerialChoice(ControlName control, bool once)
         ParamRow *row = m_page.row(control);
         QString v;
         if (text && once) {
-            v = WithoutLineEnd(m_cmd.GetValueOnce(Quoted(control.spec().key)));
+            v = CommandLayer::WithoutLineEnd(m_cmd.GetValueOnce(Quoted(control.spec().key)));
             if (v.isEmpty())
                 return false;
         } else if (!readValue(control, v)) {

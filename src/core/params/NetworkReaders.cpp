@@ -3,7 +3,6 @@
 // the command layer's open port.
 #include "link/WireSecrets.h"
 #include "network/BtNameCodec.h"
-#include "params/ReplyText.h"
 #include "params/PageDevice.h"
 #include "params/ParamReader.h"
 
@@ -135,14 +134,14 @@ bool ParamReader::readBtName()
         if (env.textFrames()) {
             int count = 0;
             QByteArray bytes;
-            name = WithoutLineEnd(m_cmd.GetValueBytes(Quoted(ControlName("txtBTName").spec().key), count, bytes));
+            const QByteArray key = Quoted(ControlName("txtBTName").spec().key);
+            // The reply text holds every byte of the name as an 8-bit character, its last
+            // one included: URL-form names are decoded from it, 8-bit names are it.
+            name = CommandLayer::WithoutLineEnd(m_cmd.GetValueBytes(key, count, bytes));
             if (name.isEmpty() && count <= 0)
                 return false;
-            // The whole reply is the encoded name: its last character is part of it.
             if (env.has("FTNNo_Bluetooth_0_NameCode1"))
                 name = FormDecodeName(name.toLatin1());
-            else if (env.has("FTNNo_Bluetooth_0_NameCode2"))
-                name = QString::fromLatin1(bytes);
         } else if (!readValue("txtBTName", name)) {
             return false;
         }
@@ -161,7 +160,7 @@ bool ParamReader::readWifiName(bool ap)
         if (m_page.env.textFrames()) {
             int count = 0;
             const QByteArray key = Quoted(spec.key);
-            v = WithoutLineEnd(m_page.env.has("FTNNo_wlan_WifiNameCode_2") ? m_cmd.GetValueTwoChunks(key, count)
+            v = CommandLayer::WithoutLineEnd(m_page.env.has("FTNNo_wlan_WifiNameCode_2") ? m_cmd.GetValueTwoChunks(key, count)
                                                                            : m_cmd.GetValue(key, count));
             ok = !v.isEmpty() || count > 0;
         } else {

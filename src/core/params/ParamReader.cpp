@@ -1,7 +1,6 @@
 // The read worker's sequence and the per-item pattern shared by every group reader.
 #include "params/ParamReader.h"
 
-#include "params/ReplyText.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
 
@@ -117,7 +116,7 @@ void ParamReader::show(ControlName control, const QString &value)
 bool ParamReader::textValue(const char *key, QString &reply)
 {
     int count = 0;
-    reply = WithoutLineEnd(m_cmd.GetValue(Quoted(QByteArray(key)), count));
+    reply = CommandLayer::WithoutLineEnd(m_cmd.GetValue(Quoted(QByteArray(key)), count));
     return !reply.isEmpty() || count > 0;
 }
 

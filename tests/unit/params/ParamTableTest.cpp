@@ -1,7 +1,10 @@
 // The parameter table against the printer's vocabulary, and every house model read,
 // written back and read again through it against the virtual printer.
 #include "HouseModelTable.h"
+#include "SimProcess.h"
 #include "SimServer.h"
+#include "app/ProgramFolder.h"
+#include "lang/LangFile.h"
 #include "link/Transport.h"
 #include "params/ParamSession.h"
 #include "params/ParamTable.h"
@@ -9,6 +12,9 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/KeyNumbers.h"
 #include "protocol/Vocabulary.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -36,12 +42,14 @@ void expectKnownNumber(const ParamSpec &spec, quint16 number)
     const std::optional<KeyNumberInfo> info = FindKeyNumber(number);
     ASSERT_TRUE(info) << spec.control << ": key number " << number;
     EXPECT_EQ(info->kind, keyKindOf(spec.kind)) << spec.control << ": key number " << number;
-    if (spec.kind == ValueKind::Text)
+    if (spec.kind == ValueKind::Text) {
         EXPECT_LE(spec.length, info->length) << spec.control;
-    else
+    } else {
         EXPECT_EQ(spec.length, info->length) << spec.control << ": key number " << number;
-    if (*spec.key && *info->twin)
+    }
+    if (*spec.key && *info->twin) {
         EXPECT_STREQ(info->twin, spec.key) << spec.control << ": key number " << number;
+    }
 }
 
 } // namespace
@@ -98,14 +106,50 @@ public:
         return values;
     }
 
+    bool restarted() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            const bool done = sim->withPrinter([](vexel::sim::VirtualPrinter &p) {
+                for (const QByteArrayList &action : p.actions())
+                    if (action.value(0) == "reset_printer")
+                        return true;
+                return false;
+            });
+            if (done)
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
     QByteArray name;
     CommandLayer cmd;
     std::unique_ptr<vexel::sim::SimServer> sim;
     bool started = false;
 };
 
+// The program's own language files, so that every choice shows its own text.
+class ProgramLanguage
+{
+public:
+    ProgramLanguage()
+    {
+        SetProgramFolder(BinDir() + QLatin1Char('/'));
+        SetCurrentLangID(QStringLiteral("1033"));
+        ClearLangFileCache();
+    }
+    ~ProgramLanguage()
+    {
+        SetProgramFolder(QString());
+        ClearLangFileCache();
+    }
+};
+
 TEST(ParamTable, EveryShownRowOfEveryHouseModelReadsWritesAndReadsBackTheSame)
 {
+    const ProgramLanguage language;
     ASSERT_FALSE(vexel::sim::houseModels().isEmpty());
     for (const vexel::sim::SimHouseModel &house : vexel::sim::houseModels()) {
         SCOPED_TRACE(house.name.constData());
@@ -113,14 +157,17 @@ TEST(ParamTable, EveryShownRowOfEveryHouseModelReadsWritesAndReadsBackTheSame)
         ASSERT_TRUE(printer.started);
         ParamPage page;
         const QMap<QString, QString> first = printer.read(page);
-        ASSERT_FALSE(first.isEmpty());
+        EXPECT_FALSE(first.isEmpty());
         for (const QString &control : first.keys())
             EXPECT_TRUE(page.row(control)->readOk) << qPrintable(control);
 
         printer.sim->clearRecords();
-        const WriteOutcome written = WriteAllParameters(printer.cmd, page, WriteHooks{});
-        ASSERT_EQ(written.start, WriteStart::Written) << qPrintable(written.message);
-        EXPECT_GT(printer.sim->recordedFrames().size(), 2);
+        WriteHooks hooks;
+        hooks.text = [](const QString &key) { return key + QStringLiteral(" %1 %2 %3"); };
+        const WriteOutcome written = WriteAllParameters(printer.cmd, page, hooks);
+        EXPECT_EQ(written.start, WriteStart::Written) << qPrintable(written.message);
+        // The printer takes the frames on its own thread; the restart comes last.
+        EXPECT_TRUE(printer.restarted());
         for (const QByteArray &refused : printer.sim->refusedFrames())
             ADD_FAILURE() << "the printer did not take: " << refused.toHex(' ').constData();
 
