@@ -127,8 +127,6 @@ int runWriteParams(CliContext &ctx, const QStringList &arguments)
             return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_UnknownControl"), assignment.left(equals));
         if (!assign(*row, assignment.mid(equals + 1)))
             return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadValue"), assignment.left(80));
-        if (!page.RowShown(*row))
-            return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_RowNotShown"), row->control);
         row->edited = true;
         // A choice changes what the page offers, as it does on screen.
         if (row->control == QLatin1String("cmbProtocol"))
@@ -143,6 +141,14 @@ int runWriteParams(CliContext &ctx, const QStringList &arguments)
     page.writeOnlyEdited = !all && !only;
     WriteHooks hooks;
     hooks.text = [](const QString &key) { return LangText(key); };
+    // The window's check first, with its message; then a named row the model does not
+    // show, which would silently stay unwritten.
+    if (const InputCheckResult check = CheckInput(page, hooks.text); !check.ok)
+        return ctx.failText(ExitUsage, check.message);
+    for (const ParamRow &row : std::as_const(page.rows)) {
+        if (row.edited && !page.RowShown(row))
+            return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_RowNotShown"), row.control);
+    }
     const WriteOutcome outcome = WriteAllParameters(Cmd(), page, hooks);
     switch (outcome.start) {
     case WriteStart::CheckFailed:
