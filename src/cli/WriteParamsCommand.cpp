@@ -61,7 +61,8 @@ int checkAssignments(CliContext &ctx, const PageEnv &env, const QStringList &ass
         if (!spec)
             return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_UnknownControl"), control);
         const QString value = assignment.mid(equals + 1);
-        const bool typed = spec->row == RowKind::Combo || TypedValueAccepted(control, value, wifiNameKind(env));
+        const bool typed =
+            spec->row == RowKind::Combo || TypedValueAccepted(control, value, wifiNameKind(env));
         if (!typed || !FrameSafeText(value))
             return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadValue"), assignment.left(80));
     }
@@ -171,8 +172,8 @@ const QList<CliCommand> &WriteParamCommands()
 {
     static const QList<CliCommand> commands = {
         {"write-params",
-         "write-params [--all | --only CONTROL,...] [CONTROL=VALUE ...]   read the page of --model, write the "
-         "rows named (--all: every row read)",
+         "write-params [--all | --only CONTROL,...] [CONTROL=VALUE ...]   read the page of --model, "
+         "write the rows named (--all: every row read)",
          runWriteParams},
     };
     return commands;

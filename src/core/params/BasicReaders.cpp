@@ -209,9 +209,9 @@ bool ParamReader::readCompact()
     m_groupOk = true;
     if (m_cmd.ProtocolGeneration != 1)
         return true;
-    for (const ControlName row : {ControlName("cmbPrintMode"), ControlName("cmbRiband"), ControlName("txtl2Density"),
-                                  ControlName("txt2BuzzerVolume"), ControlName("txt2HorizontalOffset"),
-                                  ControlName("txt2VerticalOffset")})
+    for (const ControlName row : {ControlName("cmbPrintMode"), ControlName("cmbRiband"),
+                                  ControlName("txtl2Density"), ControlName("txt2BuzzerVolume"),
+                                  ControlName("txt2HorizontalOffset"), ControlName("txt2VerticalOffset")})
         readRow(row);
     return m_groupOk;
 }

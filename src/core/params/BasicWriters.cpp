@@ -61,7 +61,8 @@ void ParamWriter::writeBasic()
             const QString shown = row("cmbProtocol").combo.currentText();
             // The shown text, except that "AUTO*" (automatic chosen by default) goes as its code.
             const QString name = shown.startsWith(QLatin1String("AUTO")) ? c : shown;
-            writeValue("cmbProtocol", env.has("FTNNo_Zlj_Show2Print_UseIsN") ? name : printerLanguageName(name));
+            writeValue("cmbProtocol",
+                       env.has("FTNNo_Zlj_Show2Print_UseIsN") ? name : printerLanguageName(name));
         } else if (found) {
             writeValue("cmbProtocol", c);
         }
@@ -83,9 +84,9 @@ void ParamWriter::writeBasic()
         row("cmbHeatAdj").combo.index >= 0)
         writeValue("cmbHeatAdj", row("cmbHeatAdj").combo.currentText()); // text frames only
     const ParamSpec &sensor = ControlName("cmbSensorSelect").spec();
-    for (const auto &[control, keyNo] : {std::pair{ControlName("cmbPaperSensor"), quint16(0)},
-                                         std::pair{ControlName("cmbSensorSelect"),
-                                                   keyParams ? sensor.otherNo : sensor.keyNo}}) {
+    for (const auto &[control, keyNo] :
+         {std::pair{ControlName("cmbPaperSensor"), quint16(0)},
+          std::pair{ControlName("cmbSensorSelect"), keyParams ? sensor.otherNo : sensor.keyNo}}) {
         if (!writing(control))
             continue;
         c = code(control, &found);
@@ -143,8 +144,9 @@ void ParamWriter::writeCompact()
         if (writing(control) && found)
             writeValue(control, c);
     }
-    for (const ControlName control : {ControlName("txtl2Density"), ControlName("txt2BuzzerVolume"),
-                                      ControlName("txt2HorizontalOffset"), ControlName("txt2VerticalOffset")}) {
+    for (const ControlName control :
+         {ControlName("txtl2Density"), ControlName("txt2BuzzerVolume"), ControlName("txt2HorizontalOffset"),
+          ControlName("txt2VerticalOffset")}) {
         if (writing(control) && !row(control).text.trimmed().isEmpty())
             writeValue(control, row(control).text.trimmed());
     }

@@ -9,9 +9,12 @@
 const QList<DynamicRowSpec> &DynamicRowSpecs()
 {
     static const QList<DynamicRowSpec> specs = {
-        {"DynamicPara_UserCodeSoh", "Lang_All_00210353_11", "FTNNo_DplUserCodeSoh_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeStx", "Lang_All_00210353_12", "FTNNo_DplUserCodeStx_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeCr", "Lang_All_00210353_13", "FTNNo_DplUserCodeCr_GetAndSetStyle__01_RIsY_WIsY"},
+        {"DynamicPara_UserCodeSoh", "Lang_All_00210353_11",
+         "FTNNo_DplUserCodeSoh_GetAndSetStyle__01_RIsY_WIsY"},
+        {"DynamicPara_UserCodeStx", "Lang_All_00210353_12",
+         "FTNNo_DplUserCodeStx_GetAndSetStyle__01_RIsY_WIsY"},
+        {"DynamicPara_UserCodeCr", "Lang_All_00210353_13",
+         "FTNNo_DplUserCodeCr_GetAndSetStyle__01_RIsY_WIsY"},
         {"DynamicPara_UserCodeCntby", "Lang_All_00210353_14",
          "FTNNo_DplUserCodeCntby_GetAndSetStyle__01_RIsY_WIsY"},
     };

@@ -7,7 +7,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // Text printers keep the words they were sent in lower case ("none" for "None").
 void selectIgnoringCase(ComboModel &combo, const QString &text)

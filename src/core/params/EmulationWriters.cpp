@@ -26,8 +26,8 @@ void ParamWriter::writeZpl()
                 writeValue("txtZPrintWidth", *dots);
         }
     }
-    for (const ControlName prefix :
-         {ControlName("txtZControlPrefix"), ControlName("txtZFormatPrefix"), ControlName("txtZDelimiterChar")}) {
+    for (const ControlName prefix : {ControlName("txtZControlPrefix"), ControlName("txtZFormatPrefix"),
+                                     ControlName("txtZDelimiterChar")}) {
         if (writing(prefix))
             writeValue(prefix, row(prefix).text);
     }
@@ -73,7 +73,8 @@ void ParamWriter::writeDynamicRows()
         if (isNumber)
             keyByte(spec.keyNo(), value);
         else
-            log(QStringLiteral("not a number, not written: ") + L(spec.key()) + QStringLiteral(" = ") + r.text);
+            log(QStringLiteral("not a number, not written: ") + L(spec.key()) + QStringLiteral(" = ") +
+                r.text);
     }
 }
 

@@ -121,7 +121,8 @@ private:
     bool addressSent(const QString &control) const
     {
         const bool wifi = control.startsWith(QLatin1String("txtW"));
-        return m_page.row(wifi ? ControlName("cmbWifiDhcp") : ControlName("cmbDHCP"))->combo.index == DhcpOffMarker;
+        return m_page.row(wifi ? ControlName("cmbWifiDhcp") : ControlName("cmbDHCP"))->combo.index ==
+               DhcpOffMarker;
     }
 
     InputCheckResult boxes(const ParamRow &row, const QString &caption, int base, uint top) const

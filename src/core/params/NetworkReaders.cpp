@@ -48,7 +48,8 @@ bool ParamReader::readDeviceSwitch(ControlName control, int which)
         if (result != 1)
             return false;
         ParamRow *r = m_page.row(control);
-        if (!m_page.SelectByCode(r->control, value.trimmed(), CodeCase::IgnoreCase) && which != BtSimplePairing)
+        if (!m_page.SelectByCode(r->control, value.trimmed(), CodeCase::IgnoreCase) &&
+            which != BtSimplePairing)
             r->combo.index = r->combo.items.isEmpty() ? -1 : 0; // unknown values show the default
         return true;
     });
@@ -160,8 +161,9 @@ bool ParamReader::readWifiName(bool ap)
         if (m_page.env.textFrames()) {
             int count = 0;
             const QByteArray key = Quoted(spec.key);
-            v = CommandLayer::WithoutLineEnd(m_page.env.has("FTNNo_wlan_WifiNameCode_2") ? m_cmd.GetValueTwoChunks(key, count)
-                                                                           : m_cmd.GetValue(key, count));
+            v = CommandLayer::WithoutLineEnd(m_page.env.has("FTNNo_wlan_WifiNameCode_2")
+                                                 ? m_cmd.GetValueTwoChunks(key, count)
+                                                 : m_cmd.GetValue(key, count));
             ok = !v.isEmpty() || count > 0;
         } else {
             ok = readValue("txtWName", v, ap ? spec.otherNo : spec.keyNo);

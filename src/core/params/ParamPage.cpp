@@ -83,8 +83,7 @@ void ParamPage::buildChoices()
     }
     lists.BuildStopBits(&list);
     fillFromList(QStringLiteral("cbbStopBits"), list);
-    FillComboFromTexts(&row("cbbBaudRate")->combo,
-                       texts({"9600", "19200", "38400", "57600", "115200"}));
+    FillComboFromTexts(&row("cbbBaudRate")->combo, texts({"9600", "19200", "38400", "57600", "115200"}));
     FillComboFromTexts(&row("cbbDataBits")->combo, texts({"7", "8"}));
 
     lists.BuildRibbon(&list);
@@ -142,14 +141,14 @@ void ParamPage::setRowVisibility()
     row("txtZLeftPosition")->visible = false;
     row("cmbBuzzerVolume")->enabled = env.has("FTNNo_Wmqyl_Set") || lead;
     row("cmbHeatAdj")->visible = !env.has("FTNNo_HeatAdj_SupportStyle__02_IsN");
-    row("cmbReprintAfterError")->visible =
-        env.has("FTNNo_ReprintAfterError_SupportStyle__01_IsY") &&
-        !env.has("FTNNo_ReprintAfterError_SupportStyle__02_IsN");
+    row("cmbReprintAfterError")->visible = env.has("FTNNo_ReprintAfterError_SupportStyle__01_IsY") &&
+                                           !env.has("FTNNo_ReprintAfterError_SupportStyle__02_IsN");
     row("cmbRibbon")->visible = env.has("FTNNo_IsRibbon") || lead;
     row("txtTearOff")->visible = !env.has("FTNNo_TearOff_NotVisible");
 
     const bool serialDetails = env.has("FTNNo_DataBits");
-    for (const ControlName c : {ControlName("cbbDataBits"), ControlName("cbbParity"), ControlName("cmbFlowControl")})
+    for (const ControlName c :
+         {ControlName("cbbDataBits"), ControlName("cbbParity"), ControlName("cmbFlowControl")})
         row(c)->visible = serialDetails;
     row("cbbStopBits")->visible = serialDetails && secondList;
 

@@ -93,7 +93,7 @@ void ParamPage::AdaptToResolution(const QString &dpi)
 QString ParamPage::SimplePairingNoteKey() const
 {
     return row("cmbBtSimplePairing")->enabled ? QStringLiteral("Lang_All_00010024_11")
-                                                              : QStringLiteral("Lang_All_00010023_11");
+                                              : QStringLiteral("Lang_All_00010023_11");
 }
 
 void ParamPage::PaperTypeReaction(bool afterRead)

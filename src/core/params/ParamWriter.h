@@ -35,7 +35,7 @@ enum class WriteStart { Written, CheckFailed, PortFailed, NoAnswer, WriteFailed 
 
 struct WriteOutcome {
     WriteStart start = WriteStart::Written;
-    QString message;       ///< the check's message, the confirmation, or what was not written
+    QString message;        ///< the check's message, the confirmation, or what was not written
     QStringList notWritten; ///< WriteFailed: the rows (or actions) that did not go out, in order
 };
 
@@ -113,7 +113,7 @@ private:
     ParamPage &m_page;
     WriteHooks m_hooks;
     std::unique_ptr<TDevPrt> m_device;
-    QString m_current;         ///< the row being written
-    bool m_failed = false;     ///< a write did not reach the printer: the rest stays home
+    QString m_current;     ///< the row being written
+    bool m_failed = false; ///< a write did not reach the printer: the rest stays home
     QStringList m_notWritten;
 };

@@ -1,5 +1,6 @@
 // The parameter table against the printer's vocabulary, and every house model read,
 // written back and read again through it against the virtual printer.
+#include "params/ParamTable.h"
 #include "HouseModelTable.h"
 #include "SimProcess.h"
 #include "SimServer.h"
@@ -7,7 +8,6 @@
 #include "lang/LangFile.h"
 #include "link/Transport.h"
 #include "params/ParamSession.h"
-#include "params/ParamTable.h"
 #include "params/ParamWriter.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/KeyNumbers.h"
@@ -24,13 +24,19 @@ namespace
 int keyKindOf(ValueKind kind)
 {
     switch (kind) {
-    case ValueKind::Byte: return KindByte;
+    case ValueKind::Byte:
+        return KindByte;
     case ValueKind::Word:
-    case ValueKind::SignedWord: return KindWord;
-    case ValueKind::Dword: return KindDword;
-    case ValueKind::Text: return KindText;
-    case ValueKind::Block: return KindBlock;
-    case ValueKind::None: break;
+    case ValueKind::SignedWord:
+        return KindWord;
+    case ValueKind::Dword:
+        return KindDword;
+    case ValueKind::Text:
+        return KindText;
+    case ValueKind::Block:
+        return KindBlock;
+    case ValueKind::None:
+        break;
     }
     return -1;
 }
@@ -83,7 +89,8 @@ public:
         config.model = house.name;
         config.generation = house.generation;
         sim = std::make_unique<vexel::sim::SimServer>(config);
-        started = sim->start() && PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)) == TransportOk;
+        started =
+            sim->start() && PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)) == TransportOk;
         cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         cmd.Sleep = [](int) {};
     }

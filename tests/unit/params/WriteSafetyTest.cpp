@@ -61,13 +61,13 @@ TEST_F(WriteSafetyTest, OnlyShownRowsThatWereReadOrTypedGoOut)
     page.row(S("txtDensity"))->text = S("8");
     page.row(S("txtDensity"))->readOk = true;
     page.row(S("txtTearOff"))->text = S("-5");
-    page.row(S("txtTearOff"))->edited = true; // typed, never read
+    page.row(S("txtTearOff"))->edited = true;     // typed, never read
     page.row(S("txtMaxiMumLen"))->text = S("99"); // neither read nor typed
 
     const WriteOutcome outcome = write(page);
     ASSERT_EQ(outcome.start, WriteStart::Written) << qPrintable(outcome.message);
     const QList<QByteArray> expected = {
-        frameOf("getval \"printer_version\""), setkey(208, hex("FBFF")), setkey(203, hex("08")),
+        frameOf("getval \"printer_version\""), setkey(208, hex("FBFF")),        setkey(203, hex("08")),
         frameOf("do \"save_param_zone\""),     frameOf("do \"reset_printer\""),
     };
     EXPECT_EQ(link.state().written, expected);
@@ -116,8 +116,10 @@ TEST_F(WriteSafetyTest, ValuesThatCouldBreakAFrameOrDoNotFitTheirFieldStopTheWri
         link.state().written.clear();
         const WriteOutcome outcome = write(page);
         EXPECT_EQ(outcome.start, WriteStart::CheckFailed) << c.control;
-        EXPECT_TRUE(outcome.message.startsWith(S(c.message) + QLatin1Char('|'))) << qPrintable(outcome.message);
-        EXPECT_TRUE(outcome.message.contains(row->labelKey)) << "names the field: " << qPrintable(outcome.message);
+        EXPECT_TRUE(outcome.message.startsWith(S(c.message) + QLatin1Char('|')))
+            << qPrintable(outcome.message);
+        EXPECT_TRUE(outcome.message.contains(row->labelKey))
+            << "names the field: " << qPrintable(outcome.message);
         EXPECT_TRUE(link.state().written.isEmpty()) << c.control;
     }
 }
