@@ -22,6 +22,7 @@ struct SimConfig {
     QString recordFile; // append every received frame as a hex line; empty: off
     SimFault fault;
     ReplyPacing pacing; // a reply split in two, or a line that never goes quiet
+    bool lineEnd = false; // end every text reply with CR LF, as some firmware does
     bool trace = false; // log every frame and reply on stderr
 };
 

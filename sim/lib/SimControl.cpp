@@ -24,6 +24,12 @@ QString applyControlLine(SimServer &server, const QString &line)
         server.setValue(name.toUtf8(), value.toUtf8());
         return QStringLiteral("set ") + name;
     }
+    if (command == QLatin1String("crlf")) {
+        if (rest != QLatin1String("on") && rest != QLatin1String("off"))
+            return QStringLiteral("error: crlf on|off");
+        server.withPrinter([&rest](VirtualPrinter &p) { p.setLineEnd(rest == QLatin1String("on")); });
+        return QStringLiteral("crlf ") + rest;
+    }
     return QStringLiteral("error: unknown command: %1").arg(command);
 }
 

@@ -28,6 +28,7 @@ struct Options {
         QStringLiteral("fault"),
         QStringLiteral("none, no-reply, delay:MS, short, garbage or disconnect-after:N."),
         QStringLiteral("FAULT"), QStringLiteral("none")};
+    QCommandLineOption lineEnd{QStringLiteral("crlf"), QStringLiteral("End every text reply with CR LF.")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};
     QCommandLineOption status{QStringLiteral("status"),
                               QStringLiteral("Status bytes to report, in hex: 12,40,00 (the rest are 00)."),
@@ -103,6 +104,7 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
         message = QStringLiteral("bad --split value: %1").arg(parser.value(o.split));
         return false;
     }
+    config.lineEnd = parser.isSet(o.lineEnd);
     if (parser.isSet(o.status)) {
         const std::optional<QByteArray> status = parseStatusBytes(parser.value(o.status));
         if (!status) {
@@ -140,6 +142,7 @@ SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QSt
     const Options o;
     parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet, o.status});
     parser.addOptions({o.trickle, o.split});
+    parser.addOption(o.lineEnd);
     if (!parser.parse(args)) {
         message = parser.errorText();
         return SimOptionsResult::Error;

@@ -10,6 +10,7 @@ SimServer::SimServer(const SimConfig &config)
     : m_config(config), m_shared(std::make_unique<SimShared>(config.generation, config.model))
 {
     m_shared->printer.setFault(config.fault);
+    m_shared->printer.setLineEnd(config.lineEnd);
     if (!config.status.isEmpty())
         m_shared->printer.state().setValue("printer_status", config.status);
 }

@@ -108,7 +108,7 @@ QByteArray VirtualPrinter::answerGetValue(const SimFrame &frame)
         value = m_state.value(key);
     if (!value)
         return refuse(frame);
-    return *value;
+    return m_lineEnd ? *value + "\r\n" : *value;
 }
 
 QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)

@@ -47,6 +47,9 @@ public:
     void setFault(const SimFault &fault) { m_fault = fault; }
     SimFault fault() const { return m_fault; }
     void setRandomSeed(quint32 seed) { m_random.seed(seed); }
+    // Text replies end with CR LF, as some firmware sends them.
+    void setLineEnd(bool on) { m_lineEnd = on; }
+    bool lineEnd() const { return m_lineEnd; }
 
     PrinterState &state() { return m_state; }
     const PrinterState &state() const { return m_state; }
@@ -79,6 +82,7 @@ private:
     QList<QByteArray> m_refused;
     QList<QByteArrayList> m_actions;
     bool m_restarted = false; // set by "reset_printer" while a feed runs
+    bool m_lineEnd = false;
 };
 
 } // namespace vexel::sim

@@ -6,6 +6,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -98,4 +100,47 @@ TEST_F(ParamWriteGui, AServiceMaskOfThreeCharactersIsRefusedBeforeAnythingIsSent
     for (int i = 0; i < 500 && sim->value("bt_svcmask") != QByteArray("001F"); ++i)
         QTest::qWait(10);
     EXPECT_EQ(sim->value("bt_svcmask").value_or(QByteArray()), QByteArray("001F"));
+}
+
+TEST_F(ParamWriteGui, OnlyTheRowsReadForTheModelAreWritten)
+{
+    // No ZPL or DPL settings on this model: its prefixes and user codes are never read.
+    connectTo("VX-M400T", 2);
+    readPage();
+    find<QLineEdit>("txtDensity")->setText(S("11"));
+    sim->clearRecords();
+    QSignalSpy written(page, &ParamPageWidget::writeFinished);
+    page->btnSet->click();
+    ASSERT_TRUE(written.wait(90000));
+    ASSERT_TRUE(written.first().first().toBool()) << qPrintable(shown.join(S("\n")));
+    const QList<QByteArray> frames = sim->recordedFrames();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                            [](const QByteArray &f) { return f.contains("setval \"density\" \"11\""); }));
+    for (const QByteArray &frame : frames) {
+        for (const char *key : {"control_prefix", "format_prefix", "delimiter_char", "soh_code", "stx_code",
+                                "cr_code", "cntby_code"})
+            EXPECT_FALSE(frame.contains(key)) << frame.constData();
+    }
+}
+
+TEST_F(ParamWriteGui, ALinkThatDropsDuringTheWriteShowsWhatWasNotWritten)
+{
+    connectTo("VX-D220T", 2);
+    readPage();
+    // The write's own connection breaks a few frames in.
+    sim->setFault(vexel::sim::SimFault::disconnectAfter(150));
+    shown.clear();
+    QSignalSpy written(page, &ParamPageWidget::writeFinished);
+    page->btnSet->click();
+    ASSERT_TRUE(written.wait(90000));
+    EXPECT_FALSE(written.first().first().toBool());
+    ASSERT_EQ(shown.size(), 1) << qPrintable(shown.join(S("\n")));
+    EXPECT_TRUE(shown.first().contains(S("were not written"))) << qPrintable(shown.first());
+    EXPECT_FALSE(shown.first().contains(S("restarting")));
+    EXPECT_TRUE(sim->withPrinter([](vexel::sim::VirtualPrinter &p) {
+        for (const QByteArrayList &action : p.actions())
+            if (action.value(0) == "reset_printer")
+                return false;
+        return true;
+    })) << "no restart after a broken write";
 }

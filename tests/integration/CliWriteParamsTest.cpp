@@ -28,13 +28,24 @@ QByteArray head(const char *verb, quint16 key)
 class CliWriteParams : public ::testing::Test
 {
 protected:
-    void startSim(const char *model)
+    void startSim(const char *model, const QStringList &more = {})
     {
         record = dir.filePath(S("frames.hex"));
         sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->start(
-            {S("--model"), S(model), S("--record"), record, S("--quiet"), S("--listen"), S("127.0.0.1:0")}));
+        ASSERT_TRUE(sim->start(QStringList{S("--model"), S(model), S("--record"), record, S("--quiet"),
+                                           S("--listen"), S("127.0.0.1:0")} +
+                               more));
         this->model = S(model);
+    }
+    /// The frames recorded since `from` that write a value (setval or setkey).
+    QList<QByteArray> writesSince(qsizetype from) const
+    {
+        QList<QByteArray> writes;
+        const QList<QByteArray> sent = frames();
+        for (qsizetype i = from; i < sent.size(); ++i)
+            if (sent.at(i).contains("setval") || sent.at(i).contains("setkey"))
+                writes << sent.at(i);
+        return writes;
     }
     CliResult cli(const QStringList &args, bool factory = false)
     {
@@ -80,7 +91,7 @@ TEST_F(CliWriteParams, TextPrinterKeepsTheWrittenValues)
 {
     startSim("VX-D220T");
     const CliResult written =
-        cli({S("write-params"), S("txtDensity=12"), S("cmbPrintSpeed=3"), S("cmbProtocol=EPL"),
+        cli({S("write-params"), S("--all"), S("txtDensity=12"), S("cmbPrintSpeed=3"), S("cmbProtocol=EPL"),
              S("txtTearOff=-7"), S("cmbDHCP=OFF"), S("txtIP=10.0.0.7")});
     ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
     EXPECT_TRUE(written.out.contains(S("The printer is restarting.")));
@@ -168,4 +179,72 @@ TEST_F(CliWriteParams, UnsavedKeyWritesAreLostOnRestartAndTheFactoryZoneIsLocked
     EXPECT_EQ(read().value(S("txtDensity")), S("8"));
     cli({S("setkey"), S("203"), S("byte"), S("21")}, true);
     EXPECT_EQ(read().value(S("txtDensity")), S("8")) << "the factory zone takes nothing before unlock_para";
+}
+
+TEST_F(CliWriteParams, OnlyTheNamedRowsAreWritten)
+{
+    startSim("VX-D220T");
+    const CliResult written = cli({S("write-params"), S("txtDensity=12")});
+    ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
+    const QList<QByteArray> writes = writesSince(0);
+    ASSERT_EQ(writes.size(), 1) << "nothing read goes back unasked: " << writes.join("|").constData();
+    EXPECT_TRUE(writes.first().contains("setval \"density\" \"12\"\r\n"));
+    EXPECT_GE(indexOf(frames(), "do \"reset_printer\""), 0);
+}
+
+TEST_F(CliWriteParams, AValueTheWindowWouldNotTakeExitsTwoAndSendsNothing)
+{
+    startSim("VX-M400T");
+    const QString injection = S("x\"\r\n\x1b\x1c& V1 do \"factory_default");
+    const QStringList refused[] = {
+        {S("cmbWifiDhcp=OFF"), S("txtWIP=999.1.1.1")},
+        {S("txtIP=10.0.0.1")}, // no Ethernet on this model
+        {S("txtTearOff=abc")},
+        {S("txtMaxiMumLen=-1")},
+        {S("txtMaxiMumLen=abc")},
+        {S("txtBTName=") + QString(100000, QLatin1Char('n'))},
+        {S("txtBTPWD=") + injection},
+        {S("txtWPWD=abcdefgh\"")},
+        {S("txtWName=a\"\r\nb")},
+    };
+    for (const QStringList &values : refused) {
+        const qsizetype before = frames().size();
+        const CliResult r = cli(QStringList{S("write-params")} + values);
+        EXPECT_EQ(r.exitCode, 2) << qPrintable(values.join(S(" ")).left(80)) << qPrintable(r.err);
+        EXPECT_TRUE(writesSince(before).isEmpty()) << qPrintable(values.join(S(" ")).left(80));
+        EXPECT_LT(indexOf(frames(), "factory_default", before), 0);
+    }
+    // A fair value goes out as exactly one frame of its own.
+    const qsizetype before = frames().size();
+    ASSERT_EQ(cli({S("write-params"), S("txtBTPWD=4711")}).exitCode, 0);
+    const QList<QByteArray> writes = writesSince(before);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_TRUE(writes.first().endsWith("setval \"bt_pwd\" \"4711\"\r\n")) << writes.first().constData();
+}
+
+TEST_F(CliWriteParams, ABluetoothNameInUrlFormSurvivesReadAndWriteBack)
+{
+    startSim("VX-M400T");
+    ASSERT_EQ(cli({S("write-params"), S("txtBTName=Shop A,B")}).exitCode, 0);
+    EXPECT_EQ(read().value(S("txtBTName")), S("Shop A,B"));
+    for (int cycle = 0; cycle < 2; ++cycle)
+        ASSERT_EQ(cli({S("write-params"), S("--all")}).exitCode, 0);
+    EXPECT_EQ(read().value(S("txtBTName")), S("Shop A,B")) << "no character lost on each cycle";
+}
+
+TEST_F(CliWriteParams, RepliesEndingInALineEndAreReadAndWrittenBackWithoutIt)
+{
+    startSim("VX-D220T", {S("--crlf")});
+    const auto before = read();
+    EXPECT_EQ(before.value(S("txtZControlPrefix")), S("~"));
+    EXPECT_EQ(before.value(S("txtTearOff")), S("0"));
+    const CliResult written = cli({S("write-params"), S("--all"), S("txtDensity=9")});
+    ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
+    const QList<QByteArray> sent = frames();
+    EXPECT_GE(indexOf(sent, "setval \"control_prefix\" \"~\"\r\n"), 0);
+    for (const QByteArray &frame : writesSince(0))
+        EXPECT_EQ(frame.count("\r\n"), 1) << "one line end, at the end: " << frame.toHex().constData();
+    const auto after = read();
+    EXPECT_EQ(after.value(S("txtZControlPrefix")), S("~"));
+    EXPECT_EQ(after.value(S("txtDensity")), S("9"));
 }

@@ -1,7 +1,10 @@
-// The basic and compact readers: the print settings of the first two tabs.
+// The basic and compact readers: the print settings of the first two tabs. Keys and
+// key numbers come from the parameter table; the items named below are the ones the
+// printer answers in a way of their own.
 #include "params/ParamReader.h"
 
 #include "protocol/CommandLayer.h"
+#include "protocol/KeyNumbers.h"
 
 namespace {
 
@@ -17,134 +20,147 @@ bool ParamReader::readBasic()
     m_groupOk = true;
     ParamPage &page = m_page;
     const PageEnv &env = page.env;
-    const bool text = env.textFrames();
     const bool keyParams = env.in("ModelGroupKeyParams");
 
-    item(L("cmbRibbon"), [&] {
+    readRibbon();
+    readPrintMode();
+    readRow("txtMaxiMumLen");
+    if (!env.has("FTNNo_TearOff_NotVisible"))
+        readRow("txtTearOff");
+    const ParamSpec &sensor = ControlName("cmbSensorSelect").spec();
+    readRow("cmbSensorSelect", keyParams ? sensor.otherNo : sensor.keyNo);
+    readRow("cmbZMediaPowerUp");
+    readRow("cmbZHeadClose");
+    readPrinterLanguage();
+    if (env.has("FTNNo_Wmqyl") || keyParams)
+        readBuzzer();
+    readSpeed();
+    readRow("txtDensity");
+    item("cmbPaperSensor", [&] {
         QString v;
-        if (text) {
-            if (!textValue("sw_ribbon", v))
+        if (!readValue("cmbPaperSensor", v))
+            return false;
+        show("cmbPaperSensor", v);
+        page.PaperTypeReaction(true);
+        return true;
+    });
+    if (page.row("cmbReprintAfterError")->visible)
+        readReprintAfterError();
+    if (!env.has("FTNNo_HeatAdj_SupportStyle__02_IsN"))
+        readHeatAdjustment();
+    return m_groupOk;
+}
+
+// Key-number printers keep the ribbon as a byte that is 0 for off and anything else for on.
+bool ParamReader::readRibbon()
+{
+    return item("cmbRibbon", [&] {
+        const ParamSpec &spec = ControlName("cmbRibbon").spec();
+        QString v;
+        if (m_page.env.textFrames()) {
+            if (!textValue(spec.key, v))
                 return false;
         } else {
             int b = 0;
-            if (!keyByte(313, b))
+            if (!keyByte(spec.keyNo, b))
                 return false;
             v = b == 0 ? L("0") : L("1");
         }
-        page.SelectByCode(L("cmbRibbon"), v.trimmed(), CodeCase::IgnoreCase);
+        show("cmbRibbon", v);
         return true;
     });
+}
 
-    item(L("cmbZPrintMode"), [&] {
+// The print mode is spread over several bytes on key-number printers: a rotary cutter
+// is the cutter with a second byte set; the key-parameter models keep cutter and peeler
+// apart.
+bool ParamReader::readPrintMode()
+{
+    return item("cmbZPrintMode", [&] {
+        const PageEnv &env = m_page.env;
         QString v;
-        if (text) {
-            if (!textValue("print_mode", v))
+        if (env.textFrames()) {
+            if (!textValue(ControlName("cmbZPrintMode").spec().key, v))
                 return false;
         } else {
             int mode = 0;
             if (env.in("ModelGroupVersionProbe")) {
-                if (!keyByte(256, mode))
+                if (!keyByte(KeyNo::PrintMode, mode))
                     return false;
                 int rotary = 0;
-                if (mode == 1 && keyByte(262, rotary) && rotary == 1)
+                if (mode == 1 && keyByte(KeyNo::PrintModeSecond, rotary) && rotary == 1)
                     mode = 5;
-            } else if (keyParams) {
+            } else if (env.in("ModelGroupKeyParams")) {
                 int cutter = 0, peel = 0, unused = 0;
-                if (!keyByte(213, cutter) || !keyByte(410, peel))
+                if (!keyByte(KeyNo::PrintModeA, cutter) || !keyByte(KeyNo::PrintModeB, peel))
                     return false;
                 if (cutter == 1)
-                    keyByte(434, unused);
+                    keyByte(KeyNo::PrintModeC, unused);
                 mode = cutter == 1 ? 1 : peel == 1 ? 3 : 2;
-            } else if (!keyByte(256, mode)) {
+            } else if (!keyByte(KeyNo::PrintMode, mode)) {
                 return false;
             }
             v = QString::number(mode);
         }
-        page.SelectByCode(L("cmbZPrintMode"), v.trimmed(), CodeCase::IgnoreCase);
+        show("cmbZPrintMode", v);
         return true;
     });
+}
 
-    item(L("txtMaxiMumLen"), [&] {
+// The printer calls TSPL "TSC"; an unknown language shows the table's default.
+bool ParamReader::readPrinterLanguage()
+{
+    return item("cmbProtocol", [&] {
         QString v;
-        if (!number("max_length", 210, KindWord, v))
-            return false;
-        page.row(L("txtMaxiMumLen"))->text = DotsToDisplay(v, page.units);
-        return true;
-    });
-
-    if (!env.has("FTNNo_TearOff_NotVisible")) {
-        item(L("txtTearOff"), [&] {
-            QString v;
-            if (!number("tear_off", 208, KindWord, v, true))
-                return false;
-            page.row(L("txtTearOff"))->text = v;
-            return true;
-        });
-    }
-
-    struct CodeItem {
-        const char *control, *key;
-        quint16 keyNo;
-    };
-    const CodeItem codeItems[] = {
-        {"cmbSensorSelect", "sensor_select", quint16(keyParams ? 434 : 242)},
-        {"cmbZMediaPowerUp", "media_power_up", 209},
-        {"cmbZHeadClose", "head_close", 241},
-    };
-    for (const CodeItem &c : codeItems) {
-        item(L(c.control), [&] {
-            QString v;
-            if (!number(c.key, c.keyNo, KindByte, v))
-                return false;
-            page.SelectByCode(L(c.control), v.trimmed(), CodeCase::IgnoreCase);
-            return true;
-        });
-    }
-
-    item(L("cmbProtocol"), [&] {
-        QString v;
-        if (!number("ppl", 312, KindByte, v))
+        if (!readValue("cmbProtocol", v))
             return false;
         v = v.trimmed();
-        if (!env.has("FTNNo_Zlj_Show2Print_UseIsN") && v.compare(L("TSC"), Qt::CaseInsensitive) == 0)
+        if (!m_page.env.has("FTNNo_Zlj_Show2Print_UseIsN") && v.compare(L("TSC"), Qt::CaseInsensitive) == 0)
             v = L("TSPL");
-        if (!page.SelectByCode(L("cmbProtocol"), v, CodeCase::IgnoreCase)) {
-            ParamRow *r = page.row(L("cmbProtocol"));
+        if (!m_page.SelectByCode(L("cmbProtocol"), v, CodeCase::IgnoreCase)) {
+            ParamRow *r = m_page.row("cmbProtocol");
             if (!r->combo.items.isEmpty())
-                r->combo.index = 0; // an unknown language shows the table's default
+                r->combo.index = 0;
         }
-        page.SetDensityRange();
+        m_page.SetDensityRange();
         return true;
     });
+}
 
-    if (env.has("FTNNo_Wmqyl") || keyParams) {
-        item(L("cmbBuzzerVolume"), [&] {
-            ParamRow *r = page.row(L("cmbBuzzerVolume"));
-            QString v;
-            if (keyParams) {
-                int on = 0, volume = 0;
-                if (!keyByte(403, on) || !keyByte(404, volume))
-                    return false;
-                r->combo.index = r->combo.items.isEmpty() ? -1 : 0;
-                return true;
-            }
-            if (!number("buzzer", 404, KindByte, v))
+// The key-parameter models keep a buzzer switch beside the volume; their box shows
+// its first item.
+bool ParamReader::readBuzzer()
+{
+    return item("cmbBuzzerVolume", [&] {
+        ParamRow *r = m_page.row("cmbBuzzerVolume");
+        const ParamSpec &spec = ControlName("cmbBuzzerVolume").spec();
+        if (m_page.env.in("ModelGroupKeyParams")) {
+            int on = 0, volume = 0;
+            if (!keyByte(spec.otherNo, on) || !keyByte(spec.keyNo, volume))
                 return false;
-            bool isNumber = false;
-            const int index = v.trimmed().toInt(&isNumber);
-            if (isNumber && index >= 0 && index < r->combo.items.size())
-                r->combo.index = index;
+            r->combo.index = r->combo.items.isEmpty() ? -1 : 0;
             return true;
-        });
-    }
-
-    item(L("cmbPrintSpeed"), [&] {
+        }
         QString v;
-        if (!number("speed", 202, KindWord, v))
+        if (!readValue("cmbBuzzerVolume", v))
             return false;
-        ParamRow *r = page.row(L("cmbPrintSpeed"));
-        const int at = r->combo.items.indexOf(v.trimmed(), 0); // exact first
-        int found = at;
+        bool isNumber = false;
+        const int index = v.trimmed().toInt(&isNumber);
+        if (isNumber && index >= 0 && index < r->combo.items.size())
+            r->combo.index = index;
+        return true;
+    });
+}
+
+// A speed the list does not offer shows the first speed.
+bool ParamReader::readSpeed()
+{
+    return item("cmbPrintSpeed", [&] {
+        QString v;
+        if (!readValue("cmbPrintSpeed", v))
+            return false;
+        ParamRow *r = m_page.row("cmbPrintSpeed");
+        int found = int(r->combo.items.indexOf(v.trimmed(), 0)); // exact first
         for (int i = 0; found < 0 && i < r->combo.items.size(); ++i) {
             if (r->combo.items.at(i).compare(v.trimmed(), Qt::CaseInsensitive) == 0)
                 found = i;
@@ -152,53 +168,40 @@ bool ParamReader::readBasic()
         r->combo.index = found >= 0 ? found : (r->combo.items.isEmpty() ? -1 : 0);
         return true;
     });
+}
 
-    item(L("txtDensity"), [&] {
+// Only generation-1 printers keep the reprint switch under its key number.
+bool ParamReader::readReprintAfterError()
+{
+    return item("cmbReprintAfterError", [&] {
+        const ParamSpec &spec = ControlName("cmbReprintAfterError").spec();
         QString v;
-        if (!number("density", 203, KindByte, v))
+        if (m_cmd.ProtocolGeneration == 1) {
+            int b = 0;
+            if (!keyByte(spec.keyNo, b))
+                return false;
+            v = QString::number(b);
+        } else if (!textValue(spec.key, v)) {
             return false;
-        page.row(L("txtDensity"))->text = v.trimmed();
+        }
+        show("cmbReprintAfterError", v);
         return true;
     });
+}
 
-    item(L("cmbPaperSensor"), [&] {
+// The heat adjustment has no key number: always a text frame.
+bool ParamReader::readHeatAdjustment()
+{
+    return item("cmbHeatAdj", [&] {
         QString v;
-        if (!number("media_sensor", 206, KindByte, v))
+        if (!textValue(ControlName("cmbHeatAdj").spec().key, v))
             return false;
-        page.SelectByCode(L("cmbPaperSensor"), v.trimmed(), CodeCase::IgnoreCase);
-        page.PaperTypeReaction(true);
+        const bool matched = SelectComboByText(&m_page.row("cmbHeatAdj")->combo, v.trimmed());
+        log(QStringLiteral("加热表微调,SetComboxItemByText:") + (matched ? L("true") : L("false")));
+        if (!matched && m_page.env.debugMode)
+            log(QStringLiteral("加热表微调值不合法,值为:") + v);
         return true;
     });
-
-    if (page.row(L("cmbReprintAfterError"))->visible) {
-        item(L("cmbReprintAfterError"), [&] {
-            QString v;
-            if (m_cmd.ProtocolGeneration == 1) {
-                int b = 0;
-                if (!keyByte(236, b))
-                    return false;
-                v = QString::number(b);
-            } else if (!textValue("reprint_after_error", v)) {
-                return false;
-            }
-            page.SelectByCode(L("cmbReprintAfterError"), v.trimmed(), CodeCase::IgnoreCase);
-            return true;
-        });
-    }
-
-    if (!env.has("FTNNo_HeatAdj_SupportStyle__02_IsN")) {
-        item(L("cmbHeatAdj"), [&] {
-            QString v;
-            if (!textValue("heat_adj", v))
-                return false;
-            const bool matched = SelectComboByText(&page.row(L("cmbHeatAdj"))->combo, v.trimmed());
-            log(QStringLiteral("加热表微调,SetComboxItemByText:") + (matched ? L("true") : L("false")));
-            if (!matched && env.debugMode)
-                log(QStringLiteral("加热表微调值不合法,值为:") + v);
-            return true;
-        });
-    }
-    return m_groupOk;
 }
 
 bool ParamReader::readCompact()
@@ -206,31 +209,9 @@ bool ParamReader::readCompact()
     m_groupOk = true;
     if (m_cmd.ProtocolGeneration != 1)
         return true;
-    ParamPage &page = m_page;
-    struct CompactItem {
-        const char *control;
-        quint16 keyNo;
-        int kind;
-        bool isSigned, byTable;
-    };
-    const CompactItem items[] = {
-        {"cmbPrintMode", 313, KindByte, false, true},   {"cmbRiband", 444, KindByte, false, true},
-        {"txtl2Density", 203, KindByte, false, false},  {"txt2BuzzerVolume", 404, KindByte, false, false},
-        {"txt2HorizontalOffset", 316, KindWord, true, false},
-        {"txt2VerticalOffset", 315, KindWord, true, false},
-    };
-    for (const CompactItem &c : items) {
-        item(L(c.control), [&] {
-            int v = 0;
-            const bool ok = c.kind == KindByte ? keyByte(c.keyNo, v) : keyWord(c.keyNo, v, c.isSigned);
-            if (!ok)
-                return false;
-            if (c.byTable)
-                page.SelectByCode(L(c.control), QString::number(v));
-            else
-                page.row(L(c.control))->text = QString::number(v);
-            return true;
-        });
-    }
+    for (const ControlName row : {ControlName("cmbPrintMode"), ControlName("cmbRiband"),
+                                  ControlName("txtl2Density"), ControlName("txt2BuzzerVolume"),
+                                  ControlName("txt2HorizontalOffset"), ControlName("txt2VerticalOffset")})
+        readRow(row);
     return m_groupOk;
 }

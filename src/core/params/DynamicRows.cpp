@@ -9,13 +9,13 @@
 const QList<DynamicRowSpec> &DynamicRowSpecs()
 {
     static const QList<DynamicRowSpec> specs = {
-        {"DynamicPara_UserCodeSoh", "Lang_All_00210353_11", "soh_code", 461,
+        {"DynamicPara_UserCodeSoh", "Lang_All_00210353_11",
          "FTNNo_DplUserCodeSoh_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeStx", "Lang_All_00210353_12", "stx_code", 462,
+        {"DynamicPara_UserCodeStx", "Lang_All_00210353_12",
          "FTNNo_DplUserCodeStx_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeCr", "Lang_All_00210353_13", "cr_code", 463,
+        {"DynamicPara_UserCodeCr", "Lang_All_00210353_13",
          "FTNNo_DplUserCodeCr_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeCntby", "Lang_All_00210353_14", "cntby_code", 464,
+        {"DynamicPara_UserCodeCntby", "Lang_All_00210353_14",
          "FTNNo_DplUserCodeCntby_GetAndSetStyle__01_RIsY_WIsY"},
     };
     return specs;
@@ -76,18 +76,20 @@ bool ReadDynamicRows(CommandLayer &cmd, ParamPage &page, const std::function<voi
         if (step)
             step();
         ++count;
-        ParamRow *row = page.row(QLatin1String(spec.id));
+        ParamRow *row = page.row(spec.row);
         if (cmd.ProtocolGeneration != 1) {
             int n = 0;
-            row->text = cmd.GetValue(Quoted(QByteArray(spec.key)), n);
+            row->text = CommandLayer::WithoutLineEnd(cmd.GetValue(Quoted(spec.key()), n));
+            row->readOk = !row->text.isEmpty() || n > 0;
             continue;
         }
         bool ok = false;
         quint8 value = 0;
-        cmd.GetKeyByte(KindByte, ok, false, spec.keyNo, value);
+        cmd.GetKeyByte(KindByte, ok, false, spec.keyNo(), value);
         if (!ok)
             return false;
         row->text = QString::number(value);
+        row->readOk = true;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // control-code set. Their values live in the page rows "DynamicPara_UserCode..."; the
 // classes below hold the built controls of the GUI.
 
+#include "params/ParamTable.h"
 #include "params/RowLayout.h"
 
 #include <QChar>
@@ -17,11 +18,12 @@ class CommandLayer;
 class ParamPage;
 
 struct DynamicRowSpec {
-    const char *id;        ///< "DynamicPara_UserCodeSoh"
+    ControlName row;       ///< "DynamicPara_UserCodeSoh"; key and key number are the table's
     const char *nameKey;   ///< "Lang_All_00210353_11"
-    const char *key;       ///< "soh_code"
-    quint16 keyNo;         ///< 461
     const char *feature;   ///< enables the row
+    const char *id() const { return row.spec().control; }
+    const char *key() const { return row.spec().key; }
+    quint16 keyNo() const { return row.spec().keyNo; }
 };
 const QList<DynamicRowSpec> &DynamicRowSpecs();
 

@@ -19,26 +19,17 @@ void ParamWriter::writeZpl()
 {
     if (m_page.secondList)
         return; // a second-list printer has no ZPL settings
-    if (flagged("txtZPrintWidth") && text()) {
+    if (writing("txtZPrintWidth") && text()) {
         const QString shown = row("txtZPrintWidth").text.trimmed();
         if (!shown.isEmpty()) {
             if (const std::optional<QString> dots = DisplayToDots(shown, m_page.units))
-                setValue("print_width", *dots);
+                writeValue("txtZPrintWidth", *dots);
         }
     }
-    struct Prefix {
-        const char *control, *key;
-        quint16 keyNo;
-    };
-    for (const Prefix &p : {Prefix{"txtZControlPrefix", "control_prefix", 317},
-                            Prefix{"txtZFormatPrefix", "format_prefix", 318},
-                            Prefix{"txtZDelimiterChar", "delimiter_char", 319}}) {
-        if (!flagged(p.control))
-            continue;
-        if (text())
-            setValue(p.key, row(p.control).text);
-        else
-            keyText(p.keyNo, row(p.control).text);
+    for (const ControlName prefix : {ControlName("txtZControlPrefix"), ControlName("txtZFormatPrefix"),
+                                     ControlName("txtZDelimiterChar")}) {
+        if (writing(prefix))
+            writeValue(prefix, row(prefix).text);
     }
 }
 
@@ -47,25 +38,20 @@ void ParamWriter::writeDpl()
     if (m_page.secondList)
         return;
     bool found = false;
-    if (flagged("cmbDControlCodes")) {
+    if (writing("cmbDControlCodes")) {
         const QString c = code("cmbDControlCodes", &found);
         if (found)
-            number("control_codes", 325, KindByte, c);
+            writeValue("cmbDControlCodes", c);
     }
     writeDynamicRows();
-    struct Length {
-        const char *control, *key;
-        quint16 keyNo;
-    };
-    for (const Length &l :
-         {Length{"txtDLabelWidth", "label_width", 204}, Length{"txtDColumnOffse", "column_offset", 316},
-          Length{"txtDRowOffset", "row_offset", 315}}) {
-        if (!flagged(l.control))
+    for (const ControlName length :
+         {ControlName("txtDLabelWidth"), ControlName("txtDColumnOffse"), ControlName("txtDRowOffset")}) {
+        if (!writing(length))
             continue;
-        const QString shown = row(l.control).text.trimmed();
+        const QString shown = row(length).text.trimmed();
         const std::optional<QString> dots = DisplayToDots(shown, m_page.units);
         if (!shown.isEmpty() && dots)
-            number(l.key, l.keyNo, KindWord, *dots);
+            writeValue(length, *dots);
     }
 }
 
@@ -74,61 +60,57 @@ void ParamWriter::writeDpl()
 void ParamWriter::writeDynamicRows()
 {
     for (const DynamicRowSpec &spec : DynamicRowSpecs()) {
-        if (!m_page.env.has(spec.feature))
+        if (!m_page.env.has(spec.feature) || !writing(spec.row))
             continue;
-        ParamRow &r = row(spec.id);
+        ParamRow &r = row(spec.row);
         r.text = r.text.toUpper();
         if (m_cmd.ProtocolGeneration != 1) {
-            setValue(spec.key, r.text);
+            setValue(spec.key(), r.text);
             continue;
         }
         bool isNumber = false;
         const int value = r.text.trimmed().toInt(&isNumber);
         if (isNumber)
-            keyByte(spec.keyNo, value);
+            keyByte(spec.keyNo(), value);
         else
-            log(QStringLiteral("not a number, not written: ") + L(spec.key) + QStringLiteral(" = ") + r.text);
+            log(QStringLiteral("not a number, not written: ") + L(spec.key()) + QStringLiteral(" = ") +
+                r.text);
     }
 }
 
 void ParamWriter::writeRs232()
 {
     // Text-frame printers take the shown word; key-number printers the table's code.
-    auto codeOrShown = [this](const char *control) {
+    auto codeOrShown = [this](ControlName control) {
         const ParamRow &r = row(control);
         if (r.combo.index < 0)
             return QString();
-        if (!m_page.valueLists.contains(L(control)))
+        if (!m_page.valueLists.contains(r.control))
             return r.combo.currentText();
         bool found = false;
         const QString c = code(control, &found);
         return found ? c : QString();
     };
-    if (flagged("cbbBaudRate") && row("cbbBaudRate").combo.index >= 0)
-        number("com_baud", 108, KindDword, row("cbbBaudRate").combo.currentText());
+    if (writing("cbbBaudRate") && row("cbbBaudRate").combo.index >= 0)
+        writeValue("cbbBaudRate", row("cbbBaudRate").combo.currentText());
     if (!m_page.env.has("FTNNo_DataBits"))
         return;
-    struct Item {
-        const char *control, *key;
-        quint16 keyNo;
-    };
-    for (const Item &i :
-         {Item{"cbbDataBits", "com_wordlength", 111}, Item{"cbbParity", "com_parity", 109},
-          Item{"cmbFlowControl", "com_flow", 112}, Item{"cbbStopBits", "com_stopbits", 110}}) {
-        if (!flagged(i.control))
+    for (const ControlName control : {ControlName("cbbDataBits"), ControlName("cbbParity"),
+                                      ControlName("cmbFlowControl"), ControlName("cbbStopBits")}) {
+        if (!writing(control))
             continue;
-        const QString value = codeOrShown(i.control);
+        const QString value = codeOrShown(control);
         if (!value.isEmpty())
-            number(i.key, i.keyNo, KindByte, value);
+            writeValue(control, value);
     }
 }
 
 void ParamWriter::writeCodePage()
 {
-    if (!row("cmbCodepage").visible)
+    if (!writing("cmbCodepage"))
         return;
     bool found = false;
     const QString c = code("cmbCodepage", &found);
     if (found)
-        number("code_page", 322, KindWord, c);
+        writeValue("cmbCodepage", c);
 }

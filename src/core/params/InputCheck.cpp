@@ -1,7 +1,9 @@
 // The input check, rule by rule in the order the page has always applied them.
 #include "params/InputCheck.h"
 
+#include "params/InputFilters.h"
 #include "params/ParamPage.h"
+#include "params/ParamWriter.h"
 
 namespace
 {
@@ -47,7 +49,7 @@ public:
             if (!width.ok)
                 return width;
         }
-        ParamRow *btPwd = m_page.row(L("txtBTPWD"));
+        ParamRow *btPwd = m_page.row("txtBTPWD");
         if (env.has("FTNNo_Bluetooth_0_Pwd")) {
             btPwd->text = btPwd->text.trimmed();
             if (!btPwd->text.isEmpty() && btPwd->text.size() != 4)
@@ -55,7 +57,7 @@ public:
         }
         if (env.has("FTNNo_NetOrWifiSwitchOn__Type1") && bothSwitchesOn())
             return fail("Lang_Word_NetOrWifiSwitchOn");
-        ParamRow *wifiPwd = m_page.row(L("txtWPWD"));
+        ParamRow *wifiPwd = m_page.row("txtWPWD");
         wifiPwd->text = wifiPwd->text.trimmed();
         if (!wifiPwd->text.isEmpty() && wifiPwd->text.size() < 8)
             return fail("Lang_Word_WifiPwdLenMin", QStringLiteral("8"));
@@ -63,17 +65,86 @@ public:
             return fail("Lang_Word_WifiPwdLenMax", QStringLiteral("20"));
         if (env.has("FTNNo_wlan_key_require_1") &&
             m_page.SelectedCode(L("cmbWifiMode")) == m_page.lists.CodeWifiAp() &&
-            m_page.row(L("cmbWifiAP_PwdNeeded"))->combo.index < 0) {
+            m_page.row("cmbWifiAP_PwdNeeded")->combo.index < 0) {
             InputCheckResult r = fail("Lang_All_00010014_11");
             r.message.replace(QStringLiteral("{0}"), tr("Lang_All_00210128_15"));
             return r;
+        }
+        for (const ParamRow &row : std::as_const(m_page.rows)) {
+            if (!m_page.RowWritable(row.control))
+                continue;
+            InputCheckResult r = rowValue(row);
+            if (!r.ok)
+                return r;
         }
         return {};
     }
 
 private:
     QString tr(const char *key) const { return m_text ? m_text(L(key)) : QString(); }
-    QString textOf(const char *control) const { return m_page.row(L(control))->text; }
+
+    // What goes into a frame: no quote could end the operand, no line end could end
+    // the frame, no control byte reaches the printer; nothing longer than the field;
+    // numbers that are numbers; addresses of bytes.
+    InputCheckResult rowValue(const ParamRow &row) const
+    {
+        const QString caption = RowCaption(m_page, row.control, m_text);
+        const QString value = row.shownValue();
+        if (!FrameSafeText(value)) {
+            InputCheckResult r = fail("Lang_Param_BadCharacters", caption);
+            return r;
+        }
+        const int longest = MaxTextLength(row.control);
+        if (longest > 0 && value.size() > longest)
+            return fail("Lang_Param_TooLong", caption, QString::number(longest));
+        const QString shown = value.trimmed();
+        switch (NumberKindOf(row.control)) {
+        case NumberKind::Length:
+            if (!shown.isEmpty() && !DisplayToDots(shown, m_page.units))
+                return fail("Lang_Word_MustNum2", caption);
+            break;
+        case NumberKind::Whole:
+            if (!shown.isEmpty() && !isWholeNumber(shown))
+                return fail("Lang_Word_MustNum2", caption);
+            break;
+        case NumberKind::None:
+            break;
+        }
+        if (row.kind == RowKind::Address && addressSent(row.control))
+            return boxes(row, caption, 10, 255);
+        if (row.kind == RowKind::Mac)
+            return boxes(row, caption, 16, 255);
+        return {};
+    }
+
+    // The boxes go out only when all of them are filled and the address is static.
+    bool addressSent(const QString &control) const
+    {
+        const bool wifi = control.startsWith(QLatin1String("txtW"));
+        return m_page.row(wifi ? ControlName("cmbWifiDhcp") : ControlName("cmbDHCP"))->combo.index ==
+               DhcpOffMarker;
+    }
+
+    InputCheckResult boxes(const ParamRow &row, const QString &caption, int base, uint top) const
+    {
+        for (const QString &part : row.parts) {
+            if (part.trimmed().isEmpty())
+                return {}; // a row with an empty box is not sent
+        }
+        for (const QString &part : row.parts) {
+            bool ok = false;
+            const uint value = part.trimmed().toUInt(&ok, base);
+            if (!ok)
+                return fail("Lang_Word_MustNum2", caption);
+            if (value > top) {
+                InputCheckResult r = fail("Lang_Word_NumRange2", caption);
+                r.message = r.message.arg(QStringLiteral("0"), QString::number(top));
+                return r;
+            }
+        }
+        return {};
+    }
+    QString textOf(ControlName control) const { return m_page.row(control)->text; }
 
     InputCheckResult fail(const char *key, const QString &a = QString(), const QString &b = QString()) const
     {
@@ -91,8 +162,8 @@ private:
     // Label paper wants the label sensor, every other paper the general one.
     const char *sensorMismatch() const
     {
-        const int paper = m_page.row(L("cmbPaperSensor"))->combo.index;
-        const int sensor = m_page.row(L("cmbSensorSelect"))->combo.index;
+        const int paper = m_page.row("cmbPaperSensor")->combo.index;
+        const int sensor = m_page.row("cmbSensorSelect")->combo.index;
         const PaperSensorMarkers &papers = m_page.lists.paperSensorMarkers;
         const SensorSelectMarkers &sensors = m_page.lists.sensorSelectMarkers;
         if (paper >= 0 && paper == papers.gap) {
@@ -106,8 +177,8 @@ private:
 
     bool bothSwitchesOn() const
     {
-        const ParamRow *net = m_page.row(L("cmbNetSwitch"));
-        const ParamRow *wifi = m_page.row(L("cmbWSwitch"));
+        const ParamRow *net = m_page.row("cmbNetSwitch");
+        const ParamRow *wifi = m_page.row("cmbWSwitch");
         if (!net->visible || !wifi->visible)
             return false;
         const QString on = m_page.lists.CodeOn();

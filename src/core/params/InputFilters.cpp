@@ -1,6 +1,10 @@
 #include "params/InputFilters.h"
 
+#include "params/ParamTable.h"
+
 #include <QStringList>
+
+#include <algorithm>
 
 namespace
 {
@@ -102,6 +106,47 @@ KeyFilter FilterOfControl(const QString &control, int wifiNameKind)
         return wifiNameKind == 1 ? KeyFilter::Printable : KeyFilter::CheckImportNumber;
     }
     return KeyFilter::Any;
+}
+
+bool FrameSafeText(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('"') || c.unicode() < 32 || c.unicode() == 127;
+    });
+}
+
+int MaxTextLength(const QString &control)
+{
+    const ParamSpec *spec = FindParamSpec(control);
+    return spec ? spec->maxChars : 0;
+}
+
+NumberKind NumberKindOf(const QString &control)
+{
+    const ParamSpec *spec = FindParamSpec(control);
+    if (!spec || spec->row != RowKind::Edit)
+        return NumberKind::None;
+    if (spec->conversion == Conversion::Length)
+        return NumberKind::Length;
+    return spec->conversion == Conversion::Number ? NumberKind::Whole : NumberKind::None;
+}
+
+bool TypedValueAccepted(const QString &control, const QString &value, int wifiNameKind)
+{
+    const int longest = MaxTextLength(control);
+    if (longest > 0 && value.size() > longest)
+        return false;
+    // Address boxes are filtered one by one under their own names ("txtIP1").
+    const bool boxes = startsWithAny(control, {"txtIP", "txtSN", "txtGate", "txtWIP", "txtWSN", "txtWGate"});
+    const QString keyed = boxes ? control + QLatin1Char('1') : control;
+    const KeyFilter filter = FilterOfControl(keyed, wifiNameKind);
+    for (const QChar c : value) {
+        if (boxes && (c == QLatin1Char('.') || c == QLatin1Char(':')))
+            continue;
+        if (c == KeyBackspace || c == KeyEnter || c == KeyDelete || !FilterAccepts(filter, c))
+            return false;
+    }
+    return !HasCheckValue(control) || CheckValue(control, value) == value;
 }
 
 bool HasCheckValue(const QString &control)

@@ -28,6 +28,25 @@ bool FilterAccepts(KeyFilter filter, QChar key);
 /// Edits without a filter take every key.
 KeyFilter FilterOfControl(const QString &control, int wifiNameKind = 0);
 
+/// True when no byte of the text could end a frame's quoted operand or the frame
+/// itself: no double quote, no CR or LF, no other control character (below 32, 127).
+bool FrameSafeText(const QString &text);
+
+/// The longest text an edit takes (the printer's field); 0: no limit of its own.
+int MaxTextLength(const QString &control);
+
+enum class NumberKind {
+    None,   ///< not a number
+    Whole,  ///< a whole number
+    Length, ///< a length in the chosen unit (converted to dots)
+};
+NumberKind NumberKindOf(const QString &control);
+
+/// A value given for a row as if typed into the window: every character passes the
+/// edit's key filter, it fits the edit, and leaving the edit would not change it.
+/// Address and MAC rows give their boxes joined by "." or ":".
+bool TypedValueAccepted(const QString &control, const QString &value, int wifiNameKind = 0);
+
 /// True when the edit is range-checked when it is left.
 bool HasCheckValue(const QString &control);
 /// CheckValue: an empty edit becomes "0"; a number outside the edit's range becomes

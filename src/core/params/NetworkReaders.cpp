@@ -2,14 +2,13 @@
 // and the password-needed value go through the device object, bound for the read to
 // the command layer's open port.
 #include "link/WireSecrets.h"
+#include "model/BtNameCodec.h"
 #include "params/PageDevice.h"
 #include "params/ParamReader.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/TDevPrt.h"
 #include "protocol/Vocabulary.h"
-
-#include <QUrl>
 
 #include <algorithm>
 
@@ -30,17 +29,9 @@ QStringList hexPairs(const QByteArray &block)
     return parts;
 }
 
-// Bluetooth names of "FTNNo_Bluetooth_0_NameCode1" printers travel URL-form encoded.
-QString decodeFormName(const QByteArray &bytes)
-{
-    QByteArray plus = bytes;
-    plus.replace('+', ' ');
-    return QUrl::fromPercentEncoding(plus);
-}
-
 } // namespace
 
-bool ParamReader::readDeviceSwitch(const QString &control, int which)
+bool ParamReader::readDeviceSwitch(ControlName control, int which)
 {
     return item(control, [&] {
         const std::unique_ptr<TDevPrt> owned = PageDevice(m_cmd, m_page.env);
@@ -56,31 +47,32 @@ bool ParamReader::readDeviceSwitch(const QString &control, int which)
         }
         if (result != 1)
             return false;
-        if (!m_page.SelectByCode(control, value.trimmed(), CodeCase::IgnoreCase) && which != BtSimplePairing) {
-            ParamRow *r = m_page.row(control);
+        ParamRow *r = m_page.row(control);
+        if (!m_page.SelectByCode(r->control, value.trimmed(), CodeCase::IgnoreCase) &&
+            which != BtSimplePairing)
             r->combo.index = r->combo.items.isEmpty() ? -1 : 0; // unknown values show the default
-        }
         return true;
     });
 }
 
-void ParamReader::dhcpChange(const QString &dhcpControl, const QStringList &boxes)
+void ParamReader::dhcpChange(ControlName dhcp, std::initializer_list<ControlName> boxes)
 {
-    const bool isStatic = m_page.row(dhcpControl)->combo.index == DhcpOffMarker;
-    for (const QString &box : boxes)
+    const bool isStatic = m_page.row(dhcp)->combo.index == DhcpOffMarker;
+    for (const ControlName box : boxes)
         m_page.row(box)->enabled = isStatic;
 }
 
-bool ParamReader::readAddress(const QString &control, const char *key, quint16 keyNo)
+bool ParamReader::readAddress(ControlName control, quint16 keyNo)
 {
     return item(control, [&] {
+        const ParamSpec &spec = control.spec();
         QString reply;
         if (m_page.env.textFrames()) {
-            if (!textValue(key, reply))
+            if (!textValue(spec.key, reply))
                 return m_page.env.debugMode; // outside debug mode an empty reply fails the item
         } else {
             QByteArray block;
-            if (!keyBlock(keyNo, 4, block))
+            if (!keyBlock(keyNo ? keyNo : spec.keyNo, spec.length, block))
                 return false;
             // Only the key-parameter printers keep an address in box order.
             if (!m_page.env.in("ModelGroupKeyParams"))
@@ -97,18 +89,19 @@ bool ParamReader::readAddress(const QString &control, const char *key, quint16 k
     });
 }
 
-bool ParamReader::readMac(const QString &control, const char *key, quint16 keyNo)
+bool ParamReader::readMac(ControlName control)
 {
     return item(control, [&] {
+        const ParamSpec &spec = control.spec();
         QStringList parts;
         if (m_page.env.textFrames()) {
             QString reply;
-            if (!textValue(key, reply))
+            if (!textValue(spec.key, reply))
                 return false;
             parts = reply.trimmed().split(QLatin1Char(':'));
         } else {
             QByteArray block;
-            if (!keyBlock(keyNo, 6, block))
+            if (!keyBlock(spec.keyNo, spec.length, block))
                 return false;
             parts = hexPairs(block);
         }
@@ -119,46 +112,82 @@ bool ParamReader::readMac(const QString &control, const char *key, quint16 keyNo
     });
 }
 
+// The PIN and the Wi-Fi key: the reply is the secret, kept out of every trace.
+bool ParamReader::readSecret(ControlName control, quint16 keyNo)
+{
+    return item(control, [&] {
+        const WireSecretScope secret({}, true);
+        QString v;
+        if (!readValue(control, v, keyNo))
+            return false;
+        show(control, v);
+        return true;
+    });
+}
+
+// Text printers send the name as their Bluetooth module keeps it: URL-form encoded or
+// in 8-bit characters by the model's features.
+bool ParamReader::readBtName()
+{
+    return item("txtBTName", [&] {
+        const PageEnv &env = m_page.env;
+        QString name;
+        if (env.textFrames()) {
+            int count = 0;
+            QByteArray bytes;
+            const QByteArray key = Quoted(ControlName("txtBTName").spec().key);
+            // The reply text holds every byte of the name as an 8-bit character, its last
+            // one included: URL-form names are decoded from it, 8-bit names are it.
+            name = CommandLayer::WithoutLineEnd(m_cmd.GetValueBytes(key, count, bytes));
+            if (name.isEmpty() && count <= 0)
+                return false;
+            if (env.has("FTNNo_Bluetooth_0_NameCode1"))
+                name = FormDecodeName(name.toLatin1());
+        } else if (!readValue("txtBTName", name)) {
+            return false;
+        }
+        m_page.row("txtBTName")->text = name;
+        return true;
+    });
+}
+
+// Long Wi-Fi names come in two chunks on "FTNNo_wlan_WifiNameCode_2" printers.
+bool ParamReader::readWifiName(bool ap)
+{
+    return item("txtWName", [&] {
+        const ParamSpec &spec = ControlName("txtWName").spec();
+        QString v;
+        bool ok = false;
+        if (m_page.env.textFrames()) {
+            int count = 0;
+            const QByteArray key = Quoted(spec.key);
+            v = CommandLayer::WithoutLineEnd(m_page.env.has("FTNNo_wlan_WifiNameCode_2")
+                                                 ? m_cmd.GetValueTwoChunks(key, count)
+                                                 : m_cmd.GetValue(key, count));
+            ok = !v.isEmpty() || count > 0;
+        } else {
+            ok = readValue("txtWName", v, ap ? spec.otherNo : spec.keyNo);
+        }
+        if (ok)
+            m_page.row("txtWName")->text = v;
+        return ok;
+    });
+}
+
 bool ParamReader::readBluetooth()
 {
     m_groupOk = true;
     ParamPage &page = m_page;
     const PageEnv &env = page.env;
-    const bool text = env.textFrames();
-    if (page.row(L("cmbBtSwitch"))->visible)
-        readDeviceSwitch(L("cmbBtSwitch"), BtSwitch);
-    if (env.has("FTNNo_Bluetooth_0_Name") || env.in("ModelGroupKeyParams")) {
-        item(L("txtBTName"), [&] {
-            QString name;
-            if (text) {
-                int count = 0;
-                QByteArray bytes;
-                name = m_cmd.GetValueBytes(Key::bt_name, count, bytes);
-                if (name.isEmpty() && count <= 0)
-                    return false;
-                if (env.has("FTNNo_Bluetooth_0_NameCode1"))
-                    name = decodeFormName(bytes);
-                else if (env.has("FTNNo_Bluetooth_0_NameCode2"))
-                    name = QString::fromLatin1(bytes);
-            } else if (!keyText(104, 32, name)) {
-                return false;
-            }
-            page.row(L("txtBTName"))->text = name;
-            return true;
-        });
-    }
-    if (page.row(L("cmbBtSimplePairing"))->enabled)
-        readDeviceSwitch(L("cmbBtSimplePairing"), BtSimplePairing);
-    item(L("txtBTPWD"), [&] {
-        const WireSecretScope secret({}, true); // the reply is the PIN
-        QString v;
-        const bool ok = text ? textValue("bt_pwd", v) : keyText(105, 32, v);
-        if (ok)
-            page.row(L("txtBTPWD"))->text = v;
-        return ok;
-    });
+    if (page.row("cmbBtSwitch")->visible)
+        readDeviceSwitch("cmbBtSwitch", BtSwitch);
+    if (env.has("FTNNo_Bluetooth_0_Name") || env.in("ModelGroupKeyParams"))
+        readBtName();
+    if (page.row("cmbBtSimplePairing")->enabled)
+        readDeviceSwitch("cmbBtSimplePairing", BtSimplePairing);
+    readSecret("txtBTPWD");
     if (env.has("FTNNo_Bluetooth_0_Mac"))
-        readMac(L("txtBT_MAC"), "bt_mac", 107);
+        readMac("txtBT_MAC");
     return m_groupOk;
 }
 
@@ -169,19 +198,13 @@ bool ParamReader::readEthernet()
     if (env.has("FTNNo_Port_ETHType1__N"))
         return true;
     if (env.has("FTNNo_eth_Switch_1") || env.in("ModelGroupKeyParams"))
-        readDeviceSwitch(L("cmbNetSwitch"), EthSwitch);
-    item(L("cmbDHCP"), [&] {
-        QString v;
-        if (!number("eth_dhcp", 100, KindByte, v))
-            return false;
-        m_page.SelectByCode(L("cmbDHCP"), v.trimmed(), CodeCase::IgnoreCase);
-        return true;
-    });
-    dhcpChange(L("cmbDHCP"), {L("txtIP"), L("txtSN"), L("txtGate")});
-    readAddress(L("txtIP"), "eth_ip", 101);
-    readAddress(L("txtSN"), "eth_mask", 102);
-    readAddress(L("txtGate"), "eth_gateway", 103);
-    readMac(L("txtIP_MAC"), "eth_mac", 113);
+        readDeviceSwitch("cmbNetSwitch", EthSwitch);
+    readRow("cmbDHCP");
+    dhcpChange("cmbDHCP", {"txtIP", "txtSN", "txtGate"});
+    readAddress("txtIP");
+    readAddress("txtSN");
+    readAddress("txtGate");
+    readMac("txtIP_MAC");
     return m_groupOk;
 }
 
@@ -192,55 +215,23 @@ bool ParamReader::readWifi()
     const PageEnv &env = page.env;
     if (env.has("FTNNo_Port_WifiType1__N"))
         return true;
-    const bool text = env.textFrames();
-    if (page.row(L("cmbWSwitch"))->visible)
-        readDeviceSwitch(L("cmbWSwitch"), WlanSwitch);
-    item(L("cmbWifiMode"), [&] {
-        QString v;
-        if (!number("wlan_mod", 120, KindByte, v))
-            return false;
-        page.SelectByCode(L("cmbWifiMode"), v.trimmed(), CodeCase::IgnoreCase);
-        return true;
-    });
+    if (page.row("cmbWSwitch")->visible)
+        readDeviceSwitch("cmbWSwitch", WlanSwitch);
+    readRow("cmbWifiMode");
     const QString mode = page.SelectedCode(L("cmbWifiMode"));
     const bool ap = mode == QLatin1String("1") || mode.compare(L("AP"), Qt::CaseInsensitive) == 0;
-    item(L("txtWName"), [&] {
-        QString v;
-        bool ok = false;
-        if (text) {
-            int count = 0;
-            v = env.has("FTNNo_wlan_WifiNameCode_2") ? m_cmd.GetValueTwoChunks(Key::wlan_ssid, count)
-                                                      : m_cmd.GetValue(Key::wlan_ssid, count);
-            ok = !v.isEmpty() || count > 0;
-        } else {
-            ok = keyText(ap ? 122 : 124, 32, v);
-        }
-        if (ok)
-            page.row(L("txtWName"))->text = v;
-        return ok;
-    });
-    item(L("txtWPWD"), [&] {
-        const WireSecretScope secret({}, true); // the reply is the Wi-Fi key
-        QString v;
-        const bool ok = text ? textValue("wlan_key", v) : keyText(ap ? 123 : 125, 32, v);
-        if (ok)
-            page.row(L("txtWPWD"))->text = v;
-        return ok;
-    });
-    item(L("cmbWifiDhcp"), [&] {
-        QString v;
-        if (!number("wlan_dhcp", 130, KindByte, v))
-            return false;
-        page.SelectByCode(L("cmbWifiDhcp"), v.trimmed(), CodeCase::IgnoreCase);
-        return true;
-    });
-    dhcpChange(L("cmbWifiDhcp"), {L("txtWIP"), L("txtWSN"), L("txtWGate")});
-    readAddress(L("txtWIP"), "wlan_ip", ap ? 128 : 129);
-    readAddress(L("txtWSN"), "wlan_mask", ap ? 155 : 134);
-    readAddress(L("txtWGate"), "wlan_gateway", ap ? 154 : 133);
+    // The name, the key and the addresses have numbers of their own in access-point mode.
+    auto number = [ap](ControlName control) { return ap ? control.spec().otherNo : control.spec().keyNo; };
+    readWifiName(ap);
+    readSecret("txtWPWD", number("txtWPWD"));
+    readRow("cmbWifiDhcp");
+    dhcpChange("cmbWifiDhcp", {"txtWIP", "txtWSN", "txtWGate"});
+    readAddress("txtWIP", number("txtWIP"));
+    readAddress("txtWSN", number("txtWSN"));
+    readAddress("txtWGate", number("txtWGate"));
     if (!env.has("FTNNo_WifiMacAddr_SupportStyle__02_IsN"))
-        readMac(L("txtWMAC"), "wlan_mac", 147);
-    if (page.row(L("cmbWifiAP_PwdNeeded"))->visible)
-        readDeviceSwitch(L("cmbWifiAP_PwdNeeded"), WlanKeyRequire);
+        readMac("txtWMAC");
+    if (page.row("cmbWifiAP_PwdNeeded")->visible)
+        readDeviceSwitch("cmbWifiAP_PwdNeeded", WlanKeyRequire);
     return m_groupOk;
 }

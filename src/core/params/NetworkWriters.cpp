@@ -51,78 +51,78 @@ QStringList trimmed(const QStringList &parts, int count)
 
 } // namespace
 
-void ParamWriter::writeDeviceSwitch(const char *control, int which)
+void ParamWriter::writeDeviceSwitch(ControlName control, int which)
 {
     bool found = false;
     const QString value = code(control, &found);
-    if (!found)
+    if (!found || m_failed)
         return;
-    log(L(control) + QStringLiteral(" through the device object = ") + value);
+    log(control.text() + QStringLiteral(" through the device object = ") + value);
     TDevPrt &d = device();
+    int result = 0;
     switch (which) {
     case EthSwitch:
-        d.WriteEthSwitch(false, value);
+        result = d.WriteEthSwitch(false, value);
         break;
     case WlanSwitch:
-        d.WriteWlanSwitch(false, value);
+        result = d.WriteWlanSwitch(false, value);
         break;
     case BtSwitch:
-        d.WriteBtSwitch(false, value);
+        result = d.WriteBtSwitch(false, value);
         break;
     case BtSimplePairing:
-        d.WriteBtSimplePairing(false, value);
+        result = d.WriteBtSimplePairing(false, value);
         break;
     default:
-        d.WriteWlanKeyRequire(false, value);
+        result = d.WriteWlanKeyRequire(false, value);
         break;
     }
+    sent(result == 1 ? 0 : -1); // the device object answers 1 for done
 }
 
-void ParamWriter::writeAddress(const char *control, const char *key, quint16 keyNo)
+void ParamWriter::writeAddress(ControlName control, quint16 keyNo)
 {
-    if (!flagged(control))
+    if (!writing(control))
         return;
+    const ParamSpec &spec = control.spec();
     const QStringList &parts = row(control).parts;
-    if (!allFilled(parts, 4))
+    if (!allFilled(parts, spec.length))
         return;
     if (text()) {
-        setValue(key, trimmed(parts, 4).join(QLatin1Char('.')));
+        setValue(spec.key, trimmed(parts, spec.length).join(QLatin1Char('.')));
         return;
     }
-    std::optional<QByteArray> bytes = boxBytes(parts, 4, 10);
+    std::optional<QByteArray> bytes = boxBytes(parts, spec.length, 10);
     if (!bytes) {
-        log(QStringLiteral("not an address, not written: ") + L(key));
+        log(QStringLiteral("not an address, not written: ") + L(spec.key));
         return;
     }
     // Only the key-parameter printers keep an address in box order.
     if (!m_page.env.in("ModelGroupKeyParams"))
         std::reverse(bytes->begin(), bytes->end());
-    keyBlock(keyNo, *bytes);
+    keyBlock(keyNo ? keyNo : spec.keyNo, *bytes);
 }
 
 void ParamWriter::writeBluetooth()
 {
     const PageEnv &env = m_page.env;
-    if (flagged("cmbBtSwitch") && row("cmbBtSwitch").visible)
+    if (writing("cmbBtSwitch") && row("cmbBtSwitch").visible)
         writeDeviceSwitch("cmbBtSwitch", BtSwitch);
     const QString name = row("txtBTName").text.trimmed();
-    if (flagged("txtBTName") && !name.isEmpty() &&
+    if (writing("txtBTName") && !name.isEmpty() &&
         (env.has("FTNNo_Bluetooth_0_Name") || env.in("ModelGroupKeyParams"))) {
+        const char *key = ControlName("txtBTName").spec().key;
         if (!text())
-            keyText(104, name);
+            writeValue("txtBTName", name);
         else if (env.has("FTNNo_Bluetooth_0_NameCode1"))
-            setValue("bt_name", QString::fromLatin1(FormEncodeName(name)), true);
+            setValue(key, QString::fromLatin1(FormEncodeName(name)), true);
         else
-            setValue("bt_name", name, true);
+            setValue(key, name, true);
     }
-    if (flagged("cmbBtSimplePairing") && row("cmbBtSimplePairing").enabled)
+    if (writing("cmbBtSimplePairing") && row("cmbBtSimplePairing").enabled)
         writeDeviceSwitch("cmbBtSimplePairing", BtSimplePairing);
-    if (flagged("txtBTPWD")) {
-        if (text())
-            setValue("bt_pwd", row("txtBTPWD").text, true);
-        else
-            keyText(105, row("txtBTPWD").text);
-    }
+    if (writing("txtBTPWD"))
+        writeExact("txtBTPWD", row("txtBTPWD").text);
 }
 
 void ParamWriter::writeEthernet()
@@ -130,29 +130,30 @@ void ParamWriter::writeEthernet()
     const PageEnv &env = m_page.env;
     if (env.has("FTNNo_Port_ETHType1__N"))
         return;
-    if (flagged("cmbNetSwitch") && (env.has("FTNNo_eth_Switch_1") || env.in("ModelGroupKeyParams")) &&
+    if (writing("cmbNetSwitch") && (env.has("FTNNo_eth_Switch_1") || env.in("ModelGroupKeyParams")) &&
         row("cmbNetSwitch").visible)
         writeDeviceSwitch("cmbNetSwitch", EthSwitch);
     bool found = false;
-    if (flagged("cmbDHCP")) {
+    if (writing("cmbDHCP")) {
         const QString c = code("cmbDHCP", &found);
         if (found)
-            number("eth_dhcp", 100, KindByte, c);
+            writeValue("cmbDHCP", c);
     }
     // With DHCP the printer takes its addresses from the network: the boxes stay unsent.
     if (row("cmbDHCP").combo.index == DhcpOffMarker) {
-        writeAddress("txtIP", "eth_ip", 101);
-        writeAddress("txtSN", "eth_mask", 102);
-        writeAddress("txtGate", "eth_gateway", 103);
+        writeAddress("txtIP");
+        writeAddress("txtSN");
+        writeAddress("txtGate");
     }
     // The MAC address is written only by the factory, which unlocks its boxes.
     const TTyp_RwFlag *macFlag = m_page.flag(QStringLiteral("chkRwFlag_EthMacAddr"));
     const ParamRow &mac = row("txtIP_MAC");
-    if (macFlag && macFlag->shown && macFlag->checked && mac.enabled && allFilled(mac.parts, 6)) {
+    if (macFlag && macFlag->shown && writing("txtIP_MAC") && mac.enabled && allFilled(mac.parts, 6)) {
+        const ParamSpec &spec = ControlName("txtIP_MAC").spec();
         if (text()) {
-            setValue("eth_mac", trimmed(mac.parts, 6).join(QLatin1Char(':')));
-        } else if (const std::optional<QByteArray> bytes = boxBytes(mac.parts, 6, 16)) {
-            keyBlock(113, *bytes);
+            setValue(spec.key, trimmed(mac.parts, spec.length).join(QLatin1Char(':')));
+        } else if (const std::optional<QByteArray> bytes = boxBytes(mac.parts, spec.length, 16)) {
+            keyBlock(spec.keyNo, *bytes);
         }
     }
 }
@@ -162,41 +163,32 @@ void ParamWriter::writeWifi()
     const PageEnv &env = m_page.env;
     if (env.has("FTNNo_Port_WifiType1__N"))
         return;
-    if (flagged("cmbWSwitch") && row("cmbWSwitch").visible)
+    if (writing("cmbWSwitch") && row("cmbWSwitch").visible)
         writeDeviceSwitch("cmbWSwitch", WlanSwitch);
     bool found = false;
-    if (flagged("cmbWifiMode")) {
+    // The Wi-Fi printer keeps the case of what it is sent.
+    if (writing("cmbWifiMode")) {
         const QString c = code("cmbWifiMode", &found);
-        if (found && text())
-            setValue("wlan_mod", c, true);
-        else if (found)
-            number("wlan_mod", 120, KindByte, c);
+        if (found)
+            writeExact("cmbWifiMode", c);
     }
     const bool ap = code("cmbWifiMode") == m_page.lists.CodeWifiAp();
-    if (flagged("cmbWifiDhcp")) {
+    // The name, the key and the addresses have numbers of their own in access-point mode.
+    auto number = [ap](ControlName control) { return ap ? control.spec().otherNo : control.spec().keyNo; };
+    if (writing("cmbWifiDhcp")) {
         const QString c = code("cmbWifiDhcp", &found);
-        if (found && text())
-            setValue("wlan_dhcp", c, true);
-        else if (found)
-            number("wlan_dhcp", 130, KindByte, c);
+        if (found)
+            writeExact("cmbWifiDhcp", c);
     }
     if (row("cmbWifiDhcp").combo.index == DhcpOffMarker) {
-        writeAddress("txtWIP", "wlan_ip", ap ? 128 : 129);
-        writeAddress("txtWSN", "wlan_mask", ap ? 155 : 134);
-        writeAddress("txtWGate", "wlan_gateway", ap ? 154 : 133);
+        writeAddress("txtWIP", number("txtWIP"));
+        writeAddress("txtWSN", number("txtWSN"));
+        writeAddress("txtWGate", number("txtWGate"));
     }
-    struct Text {
-        const char *control, *key;
-        quint16 staKey, apKey;
-    };
-    for (const Text &t : {Text{"txtWName", "wlan_ssid", 124, 122}, Text{"txtWPWD", "wlan_key", 125, 123}}) {
-        if (!flagged(t.control))
-            continue;
-        if (text())
-            setValue(t.key, row(t.control).text, true);
-        else
-            keyText(ap ? t.apKey : t.staKey, row(t.control).text);
+    for (const ControlName control : {ControlName("txtWName"), ControlName("txtWPWD")}) {
+        if (writing(control))
+            writeExact(control, row(control).text, number(control));
     }
-    if (flagged("cmbWifiAP_PwdNeeded") && row("cmbWifiAP_PwdNeeded").visible)
+    if (writing("cmbWifiAP_PwdNeeded") && row("cmbWifiAP_PwdNeeded").visible)
         writeDeviceSwitch("cmbWifiAP_PwdNeeded", WlanKeyRequire);
 }

@@ -4,6 +4,7 @@
 
 #include "model/ModelGroups.h"
 #include "model/ModelLists.h"
+#include "params/DynamicRows.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ void ParamPage::fillFromList(const QString &control, const QStringList &list)
 
 void ParamPage::SetUpForModel(const PageEnv &environment)
 {
+    // Values read from another model, or typed for it, are not this printer's.
+    if (environment.shownModel != env.shownModel || environment.generation() != env.generation())
+        ForgetValueSources();
     env = environment;
     buttons.setEnabled = false;
     lists.setContext(env.values);
@@ -40,6 +44,12 @@ void ParamPage::SetUpForModel(const PageEnv &environment)
     RelayDplRows();
     ShowFlagsForMode(); // what the user checked stays as it was
     units.noConversion = env.has("FTNNo_ZdzccdType1");
+}
+
+void ParamPage::ForgetValueSources()
+{
+    for (ParamRow &r : rows)
+        r.readOk = r.edited = false;
 }
 
 void ParamPage::buildChoices()
@@ -65,17 +75,16 @@ void ParamPage::buildChoices()
     } else {
         valueLists.remove(QStringLiteral("cbbParity"));
         valueLists.remove(QStringLiteral("cmbFlowControl"));
-        FillComboFromTexts(&row(QStringLiteral("cbbParity"))->combo, texts({"None", "Odd", "Even"}));
+        FillComboFromTexts(&row("cbbParity")->combo, texts({"None", "Odd", "Even"}));
         QStringList flow = texts({"RTS/CTS", "XON/XOFF"});
         if (env.has("FTNNo_FlowControl_ValuesType1"))
             flow.append(QStringLiteral("NONE"));
-        FillComboFromTexts(&row(QStringLiteral("cmbFlowControl"))->combo, flow);
+        FillComboFromTexts(&row("cmbFlowControl")->combo, flow);
     }
     lists.BuildStopBits(&list);
     fillFromList(QStringLiteral("cbbStopBits"), list);
-    FillComboFromTexts(&row(QStringLiteral("cbbBaudRate"))->combo,
-                       texts({"9600", "19200", "38400", "57600", "115200"}));
-    FillComboFromTexts(&row(QStringLiteral("cbbDataBits"))->combo, texts({"7", "8"}));
+    FillComboFromTexts(&row("cbbBaudRate")->combo, texts({"9600", "19200", "38400", "57600", "115200"}));
+    FillComboFromTexts(&row("cbbDataBits")->combo, texts({"7", "8"}));
 
     lists.BuildRibbon(&list);
     fillFromList(QStringLiteral("cmbRibbon"), list);
@@ -116,62 +125,56 @@ void ParamPage::buildChoices()
     fillFromList(QStringLiteral("cmbWifiAP_PwdNeeded"), list);
 
     QStringList volumes = texts({"0", "1", "2", "3"});
-    FillComboFromTexts(&row(QStringLiteral("cmbBuzzerVolume"))->combo, volumes);
+    FillComboFromTexts(&row("cmbBuzzerVolume")->combo, volumes);
     QStringList heat;
     for (int v = -50; v <= 50; v += 5)
         heat.append(QString::number(v));
-    FillComboFromTexts(&row(QStringLiteral("cmbHeatAdj"))->combo, heat);
+    FillComboFromTexts(&row("cmbHeatAdj")->combo, heat);
 }
 
 void ParamPage::setRowVisibility()
 {
     const bool lead = env.in("ModelGroupKeyParamsLead");
     const bool keyParams = env.in("ModelGroupKeyParams");
-    row(QStringLiteral("txtZPrintWidth"))->visible = env.generation() != 1;
-    row(QStringLiteral("txtZLabelTop"))->visible = false;
-    row(QStringLiteral("txtZLeftPosition"))->visible = false;
-    row(QStringLiteral("cmbBuzzerVolume"))->enabled = env.has("FTNNo_Wmqyl_Set") || lead;
-    row(QStringLiteral("cmbHeatAdj"))->visible = !env.has("FTNNo_HeatAdj_SupportStyle__02_IsN");
-    row(QStringLiteral("cmbReprintAfterError"))->visible =
-        env.has("FTNNo_ReprintAfterError_SupportStyle__01_IsY") &&
-        !env.has("FTNNo_ReprintAfterError_SupportStyle__02_IsN");
-    row(QStringLiteral("cmbRibbon"))->visible = env.has("FTNNo_IsRibbon") || lead;
-    row(QStringLiteral("txtTearOff"))->visible = !env.has("FTNNo_TearOff_NotVisible");
+    row("txtZPrintWidth")->visible = env.generation() != 1;
+    row("txtZLabelTop")->visible = false;
+    row("txtZLeftPosition")->visible = false;
+    row("cmbBuzzerVolume")->enabled = env.has("FTNNo_Wmqyl_Set") || lead;
+    row("cmbHeatAdj")->visible = !env.has("FTNNo_HeatAdj_SupportStyle__02_IsN");
+    row("cmbReprintAfterError")->visible = env.has("FTNNo_ReprintAfterError_SupportStyle__01_IsY") &&
+                                           !env.has("FTNNo_ReprintAfterError_SupportStyle__02_IsN");
+    row("cmbRibbon")->visible = env.has("FTNNo_IsRibbon") || lead;
+    row("txtTearOff")->visible = !env.has("FTNNo_TearOff_NotVisible");
 
     const bool serialDetails = env.has("FTNNo_DataBits");
-    for (const char *c : {"cbbDataBits", "cbbParity", "cmbFlowControl"})
-        row(QLatin1String(c))->visible = serialDetails;
-    row(QStringLiteral("cbbStopBits"))->visible = serialDetails && secondList;
+    for (const ControlName c :
+         {ControlName("cbbDataBits"), ControlName("cbbParity"), ControlName("cmbFlowControl")})
+        row(c)->visible = serialDetails;
+    row("cbbStopBits")->visible = serialDetails && secondList;
 
-    row(QStringLiteral("cmbNetSwitch"))->visible = env.has("FTNNo_eth_Switch_1") || keyParams;
-    row(QStringLiteral("cmbWSwitch"))->visible = env.has("FTNNo_wlan_Switch_1") || keyParams;
-    row(QStringLiteral("cmbBtSwitch"))->visible = env.has("FTNNo_Bluetooth_0_Switch_1") || keyParams;
-    row(QStringLiteral("cmbWifiAP_PwdNeeded"))->visible = env.has("FTNNo_wlan_key_require_1") || lead;
-    row(QStringLiteral("txtWPWD"))->visible = true;
-    ParamRow *pairing = row(QStringLiteral("cmbBtSimplePairing"));
+    row("cmbNetSwitch")->visible = env.has("FTNNo_eth_Switch_1") || keyParams;
+    row("cmbWSwitch")->visible = env.has("FTNNo_wlan_Switch_1") || keyParams;
+    row("cmbBtSwitch")->visible = env.has("FTNNo_Bluetooth_0_Switch_1") || keyParams;
+    row("cmbWifiAP_PwdNeeded")->visible = env.has("FTNNo_wlan_key_require_1") || lead;
+    row("txtWPWD")->visible = true;
+    ParamRow *pairing = row("cmbBtSimplePairing");
     pairing->enabled = env.has("FTNNo_BtSimplePairing_SupportStyle__01_IsY") || lead;
     if (!pairing->enabled)
         pairing->combo.index = -1;
-    row(QStringLiteral("txtWMAC"))->enabled = false;
-    row(QStringLiteral("txtIP_MAC"))->enabled = env.factoryMode;
-    row(QStringLiteral("txtBT_MAC"))->enabled = false;
+    row("txtWMAC")->enabled = false;
+    row("txtIP_MAC")->enabled = env.factoryMode;
+    row("txtBT_MAC")->enabled = false;
 
-    static const char *const dynamicRows[][2] = {
-        {"DynamicPara_UserCodeSoh", "FTNNo_DplUserCodeSoh_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeStx", "FTNNo_DplUserCodeStx_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeCr", "FTNNo_DplUserCodeCr_GetAndSetStyle__01_RIsY_WIsY"},
-        {"DynamicPara_UserCodeCntby", "FTNNo_DplUserCodeCntby_GetAndSetStyle__01_RIsY_WIsY"},
-    };
-    for (const auto &d : dynamicRows)
-        row(QLatin1String(d[0]))->enabled = env.has(d[1]);
+    for (const DynamicRowSpec &d : DynamicRowSpecs())
+        row(d.row)->enabled = env.has(d.feature);
 
     // Other settings: the resolution row unless the model is in the other-settings
     // list; the code-page row for that list and the key-parameter models.
     const bool otherList = InModelList(env.model, OtherSettingsModelList());
-    ParamRow *dpi = row(QStringLiteral("cmbDpi"));
+    ParamRow *dpi = row("cmbDpi");
     dpi->visible = !keyParams && (!otherList || env.realMarker);
     dpi->enabled = false;
-    row(QStringLiteral("cmbCodepage"))->visible = otherList || keyParams;
+    row("cmbCodepage")->visible = otherList || keyParams;
 }
 
 void ParamPage::setTabs()
@@ -227,7 +230,7 @@ bool ParamPage::CustomControlCodesSelected() const
 {
     const QStringList &table = valueLists.value(QStringLiteral("cmbDControlCodes"));
     bool found = false;
-    QString code = DisplayToCode(row(QStringLiteral("cmbDControlCodes"))->combo.currentText(), table, &found);
+    QString code = DisplayToCode(row("cmbDControlCodes")->combo.currentText(), table, &found);
     if (!found || table.isEmpty())
         return false;
     const QString custom = EntryCode(table.last());
@@ -240,7 +243,6 @@ bool ParamPage::CustomControlCodesSelected() const
 void ParamPage::RelayDplRows()
 {
     const bool custom = CustomControlCodesSelected();
-    for (const char *c : {"DynamicPara_UserCodeSoh", "DynamicPara_UserCodeStx", "DynamicPara_UserCodeCr",
-                          "DynamicPara_UserCodeCntby"})
-        row(QLatin1String(c))->visible = custom;
+    for (const DynamicRowSpec &d : DynamicRowSpecs())
+        row(d.row)->visible = custom;
 }

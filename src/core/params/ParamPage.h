@@ -7,6 +7,7 @@
 #include "model/ValueLists.h"
 #include "params/PageEnv.h"
 #include "params/ParamRow.h"
+#include "params/ParamTable.h"
 #include "params/Units.h"
 
 #include <QList>
@@ -44,11 +45,29 @@ public:
     int densityMax = 30;
     LengthUnits units;
 
-    ParamRow *row(const QString &control);
-    const ParamRow *row(const QString &control) const;
+    /// A row named in code: checked against the parameter table while compiling.
+    ParamRow *row(ControlName control);
+    const ParamRow *row(ControlName control) const;
+    /// A row named at run time; null when the page has no such row. (A view, so that
+    /// a name written in code always takes the checked form above.)
+    ParamRow *row(QStringView control);
+    const ParamRow *row(QStringView control) const;
     /// The write flags in the order of the tabs and rows.
     QList<TTyp_RwFlag> flags;
     TTyp_RwFlag *flag(const QString &name);
+    const TTyp_RwFlag *flag(const QString &name) const;
+
+    /// Only rows the user changed go out (vexel-cli write-params CONTROL=VALUE); the
+    /// window writes every row it read as well.
+    bool writeOnlyEdited = false;
+    /// The row and its tab are shown for the connected model.
+    bool RowShown(const ParamRow &row) const;
+    /// A row goes out with the next write only when it is shown for the model, holds
+    /// a value that came from the printer or from the user, and its write flag is
+    /// checked: a row never read would send whatever it happens to hold.
+    bool RowWritable(const QString &control) const;
+    /// No row counts as read or typed any more (a new read starts, another model).
+    void ForgetValueSources();
 
     /// The model page set-up for the connected model; run on a model change and at
     /// the start of every read.

@@ -27,7 +27,7 @@ void ParamReader::step()
         m_hooks.progress(m_progress);
 }
 
-bool ParamReader::item(const QString &control, const std::function<bool()> &read, bool reportFailure)
+bool ParamReader::item(ControlName control, const std::function<bool()> &read, bool reportFailure)
 {
     if (m_result.cancelled || (m_hooks.cancelled && m_hooks.cancelled())) {
         // No exchange after a cancel; the read ends with the port closed as usual.
@@ -38,9 +38,10 @@ bool ParamReader::item(const QString &control, const std::function<bool()> &read
     step();
     const bool ok = read();
     ParamRow *row = m_page.row(control);
-    m_result.items.append(ReadItem{row ? row->tab : QString(), control, ok});
+    row->readOk = ok;
+    m_result.items.append(ReadItem{row->tab, row->control, ok});
     if (!ok && reportFailure) {
-        const QString caption = row && m_hooks.text ? m_hooks.text(row->labelKey) : QString();
+        const QString caption = m_hooks.text ? m_hooks.text(row->labelKey) : QString();
         m_result.report += caption + tr("_Err_ReadData") + QStringLiteral("\r\n");
     }
     if (!ok)
@@ -48,10 +49,80 @@ bool ParamReader::item(const QString &control, const std::function<bool()> &read
     return ok;
 }
 
+bool ParamReader::readRow(ControlName control, quint16 keyNo)
+{
+    return item(control, [&] {
+        QString value;
+        if (!readValue(control, value, keyNo))
+            return false;
+        show(control, value);
+        return true;
+    });
+}
+
+bool ParamReader::readValue(ControlName control, QString &value, quint16 keyNo)
+{
+    const ParamSpec &spec = control.spec();
+    if (m_page.env.textFrames() || spec.kind == ValueKind::None)
+        return textValue(spec.key, value);
+    const quint16 number = keyNo ? keyNo : spec.keyNo;
+    int n = 0;
+    bool ok = false;
+    switch (spec.kind) {
+    case ValueKind::Byte:
+        ok = keyByte(number, n);
+        break;
+    case ValueKind::Word:
+    case ValueKind::SignedWord:
+        ok = keyWord(number, n, spec.kind == ValueKind::SignedWord);
+        break;
+    case ValueKind::Dword: {
+        quint32 d = 0;
+        ok = keyDword(number, d);
+        value = QString::number(d);
+        return ok;
+    }
+    case ValueKind::Text:
+        return keyText(number, spec.length, value);
+    case ValueKind::Block:
+    case ValueKind::None:
+        return false; // blocks are addresses: readAddress and readMac
+    }
+    value = ok ? QString::number(n) : QString();
+    return ok;
+}
+
+void ParamReader::show(ControlName control, const QString &value)
+{
+    ParamRow *row = m_page.row(control);
+    switch (control.spec().conversion) {
+    case Conversion::Code:
+        m_page.SelectByCode(row->control, value.trimmed(), CodeCase::IgnoreCase);
+        break;
+    case Conversion::Item:
+        SelectComboByText(&row->combo, value.trimmed());
+        break;
+    case Conversion::Number:
+        row->text = value.trimmed();
+        break;
+    case Conversion::Length:
+        row->text = DotsToDisplay(value, m_page.units);
+        break;
+    case Conversion::Plain:
+        row->text = value;
+        break;
+    case Conversion::None:
+    case Conversion::Address:
+    case Conversion::Mac:
+    case Conversion::Device:
+        break; // read by their own functions
+    }
+}
+
 bool ParamReader::textValue(const char *key, QString &reply)
 {
     int count = 0;
-    reply = m_cmd.GetValue(Quoted(QByteArray(key)), count);
+    reply = CommandLayer::WithoutLineEnd(m_cmd.GetValue(Quoted(QByteArray(key)), count));
     return !reply.isEmpty() || count > 0;
 }
 
@@ -94,38 +165,19 @@ bool ParamReader::keyBlock(quint16 key, int length, QByteArray &block)
     return ok && count >= length;
 }
 
-bool ParamReader::number(const char *key, quint16 keyNo, int kind, QString &value, bool isSigned)
-{
-    if (m_page.env.textFrames())
-        return textValue(key, value);
-    int n = 0;
-    bool ok = false;
-    if (kind == KindByte)
-        ok = keyByte(keyNo, n);
-    else if (kind == KindWord)
-        ok = keyWord(keyNo, n, isSigned);
-    else {
-        quint32 d = 0;
-        ok = keyDword(keyNo, d);
-        value = QString::number(d);
-        return ok;
-    }
-    value = ok ? QString::number(n) : QString();
-    return ok;
-}
-
 bool ParamReader::readDpi()
 {
     QString reply;
     int count = 0;
+    const ParamSpec &dpiSpec = ControlName("cmbDpi").spec();
     if (m_cmd.ProtocolGeneration == 1) {
         int dpi = 0;
-        if (keyWord(253, dpi))
+        if (keyWord(dpiSpec.keyNo, dpi))
             reply = QString::number(dpi);
     } else if (m_page.env.in("ModelGroupKeyParams")) {
-        reply = m_cmd.GetValueTwoChunks(Key::dpi, count);
+        reply = m_cmd.GetValueTwoChunks(Quoted(dpiSpec.key), count);
     } else {
-        reply = m_cmd.GetValue(Key::dpi, count);
+        reply = m_cmd.GetValue(Quoted(dpiSpec.key), count);
     }
     reply = reply.trimmed();
     if (reply.isEmpty())
@@ -133,7 +185,8 @@ bool ParamReader::readDpi()
     log(QStringLiteral("DPI(203dpi,300dpi):") + reply);
     m_result.dpi = reply;
     m_page.AdaptToResolution(reply);
-    const ParamRow *dpiRow = m_page.row(QStringLiteral("cmbDpi"));
+    ParamRow *dpiRow = m_page.row("cmbDpi");
+    dpiRow->readOk = true;
     m_result.items.append(ReadItem{dpiRow->tab, dpiRow->control, true});
     return true;
 }
@@ -141,6 +194,7 @@ bool ParamReader::readDpi()
 ReadResult ParamReader::Run()
 {
     m_result = ReadResult();
+    m_page.ForgetValueSources(); // the rows this read brings are the printer's values now
     const PageEnv &env = m_page.env;
     m_result.portOpened = m_cmd.EnsurePortOpen();
     if (m_result.portOpened) {

@@ -61,7 +61,15 @@ private:
     void log(const QString &line) const;
     void step();
     /// The per-item pattern: count, read, on failure a report line.
-    bool item(const QString &control, const std::function<bool()> &read, bool reportFailure = true);
+    bool item(ControlName control, const std::function<bool()> &read, bool reportFailure = true);
+    /// The whole item for a row that needs nothing special: read by the table, shown
+    /// by its conversion. `keyNo` replaces the table's number (access-point mode).
+    bool readRow(ControlName control, quint16 keyNo = 0);
+    /// The row's value by the table: the reply to its text key in text frames, else
+    /// its key number read in its kind, as text.
+    bool readValue(ControlName control, QString &value, quint16 keyNo = 0);
+    /// A value read into the row by the row's conversion.
+    void show(ControlName control, const QString &value);
 
     // Reads of one item; each true on success.
     bool textValue(const char *key, QString &reply);
@@ -70,8 +78,6 @@ private:
     bool keyDword(quint16 key, quint32 &value);
     bool keyText(quint16 key, int length, QString &text);
     bool keyBlock(quint16 key, int length, QByteArray &block);
-    /// A number-valued item: text frames give the reply, key frames the number.
-    bool number(const char *key, quint16 keyNo, int kind, QString &value, bool isSigned = false);
 
     bool readDpi();
     bool readBasic();
@@ -83,10 +89,21 @@ private:
     bool readWifi();
     bool readZpl();
     bool readCodePage();
-    bool readAddress(const QString &control, const char *key, quint16 keyNo);
-    bool readMac(const QString &control, const char *key, quint16 keyNo);
-    bool readDeviceSwitch(const QString &control, int which);
-    void dhcpChange(const QString &dhcpControl, const QStringList &boxes);
+    bool readRibbon();
+    bool readPrintMode();
+    bool readPrinterLanguage();
+    bool readBuzzer();
+    bool readSpeed();
+    bool readReprintAfterError();
+    bool readHeatAdjustment();
+    bool readSerialChoice(ControlName control, bool once);
+    bool readBtName();
+    bool readWifiName(bool ap);
+    bool readSecret(ControlName control, quint16 keyNo = 0);
+    bool readAddress(ControlName control, quint16 keyNo = 0);
+    bool readMac(ControlName control);
+    bool readDeviceSwitch(ControlName control, int which);
+    void dhcpChange(ControlName dhcp, std::initializer_list<ControlName> boxes);
 
     CommandLayer &m_cmd;
     ParamPage &m_page;

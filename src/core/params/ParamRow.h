@@ -33,6 +33,10 @@ struct ParamRow {
     ComboModel combo;   ///< Combo rows
     QString text;       ///< Edit rows
     QStringList parts;  ///< Address (4) and Mac (6) rows, one text per box
+    /// The last read brought this row's value from the printer.
+    bool readOk = false;
+    /// The user typed or chose a value since the last read.
+    bool edited = false;
 
     /// What the row shows: the combo's text, the edit's text, or the boxes joined
     /// ("." for addresses, ":" for MAC addresses); empty boxes give an empty text.

@@ -63,7 +63,7 @@ QStringList speedChoices(const PageEnv &env, const QString &dpi)
 
 void ParamPage::SetSpeedChoices(const QString &dpi)
 {
-    ParamRow *speed = row(QStringLiteral("cmbPrintSpeed"));
+    ParamRow *speed = row("cmbPrintSpeed");
     const QString before = speed->combo.currentText();
     FillComboFromTexts(&speed->combo, speedChoices(env, dpi));
     SelectComboByText(&speed->combo, before);
@@ -71,7 +71,7 @@ void ParamPage::SetSpeedChoices(const QString &dpi)
 
 void ParamPage::SetDensityRange()
 {
-    const QString language = row(QStringLiteral("cmbProtocol"))->combo.currentText();
+    const QString language = row("cmbProtocol")->combo.currentText();
     densityMin = 0;
     densityMax = language == QLatin1String("TSPL") || language == QLatin1String("EPL") ? 15 : 30;
 }
@@ -84,7 +84,7 @@ QString ParamPage::DensityRangeText() const
 void ParamPage::AdaptToResolution(const QString &dpi)
 {
     units.dpi = dpi;
-    ParamRow *dpiRow = row(QStringLiteral("cmbDpi"));
+    ParamRow *dpiRow = row("cmbDpi");
     FillComboFromTexts(&dpiRow->combo, {dpi});
     dpiRow->combo.index = 0;
     SetSpeedChoices(dpi);
@@ -92,24 +92,25 @@ void ParamPage::AdaptToResolution(const QString &dpi)
 
 QString ParamPage::SimplePairingNoteKey() const
 {
-    return row(QStringLiteral("cmbBtSimplePairing"))->enabled ? QStringLiteral("Lang_All_00010024_11")
-                                                              : QStringLiteral("Lang_All_00010023_11");
+    return row("cmbBtSimplePairing")->enabled ? QStringLiteral("Lang_All_00010024_11")
+                                              : QStringLiteral("Lang_All_00010023_11");
 }
 
 void ParamPage::PaperTypeReaction(bool afterRead)
 {
-    ParamRow *paper = row(QStringLiteral("cmbPaperSensor"));
+    ParamRow *paper = row("cmbPaperSensor");
     const int continuous = lists.paperSensorMarkers.continuous;
     const bool continuousShown = continuous >= 0 && paper->combo.index == continuous;
     struct Dependent {
-        const char *control, *alwaysKey, *onlyContinuousKey;
+        ControlName control;
+        const char *alwaysKey, *onlyContinuousKey;
     };
     const Dependent dependents[] = {
         {"cmbZHeadClose", "FTNNo_ZHeadClose_PaperS_1", "FTNNo_ZHeadClose_PaperS_2_continuous_1"},
         {"cmbZMediaPowerUp", "FTNNo_ZMediaPowerUp_PaperS_1", "FTNNo_ZMediaPowerUp_PaperS_2_continuous_1"},
     };
     for (const Dependent &d : dependents) {
-        ParamRow *box = row(QLatin1String(d.control));
+        ParamRow *box = row(d.control);
         box->enabled = true;
         if (env.has(d.alwaysKey))
             continue;
@@ -132,7 +133,7 @@ void ParamPage::PaperTypeReaction(bool afterRead)
         target = sensors.reflective;
     else
         target = sensors.automatic;
-    ParamRow *sensor = row(QStringLiteral("cmbSensorSelect"));
+    ParamRow *sensor = row("cmbSensorSelect");
     if (target >= 0 && target < sensor->combo.items.size())
         sensor->combo.index = target;
 }

@@ -47,25 +47,36 @@ void ParamWriter::log(const QString &line) const
         m_hooks.log(MaskSecrets(line));
 }
 
-bool ParamWriter::flagged(const char *control)
+bool ParamWriter::writing(ControlName control)
 {
-    const ParamRow *r = m_page.row(L(control));
-    if (!r || r->flagName.isEmpty())
-        return r != nullptr;
-    const TTyp_RwFlag *f = m_page.flag(r->flagName);
-    return f && f->checked;
+    if (!m_page.RowWritable(control.text()))
+        return false;
+    m_current = control.text();
+    if (m_failed && !m_notWritten.contains(m_current))
+        m_notWritten.append(m_current);
+    return true;
 }
 
-ParamRow &ParamWriter::row(const char *control)
+void ParamWriter::sent(int result)
 {
-    return *m_page.row(L(control));
+    if (result == 0 || m_failed)
+        return;
+    m_failed = true;
+    log(QStringLiteral("not sent, the rest stays unwritten: ") + m_current);
+    if (!m_notWritten.contains(m_current))
+        m_notWritten.append(m_current);
 }
 
-QString ParamWriter::code(const char *control, bool *found) const
+ParamRow &ParamWriter::row(ControlName control)
 {
-    const ParamRow *r = m_page.row(L(control));
+    return *m_page.row(control);
+}
+
+QString ParamWriter::code(ControlName control, bool *found) const
+{
+    const ParamRow *r = m_page.row(control);
     bool inTable = false;
-    const QString c = DisplayToCode(r->combo.currentText(), m_page.valueLists.value(L(control)), &inTable);
+    const QString c = DisplayToCode(r->combo.currentText(), m_page.valueLists.value(r->control), &inTable);
     if (found)
         *found = inTable && r->combo.index >= 0;
     return c;
@@ -73,54 +84,89 @@ QString ParamWriter::code(const char *control, bool *found) const
 
 void ParamWriter::setValue(const char *key, const QString &value, bool exact)
 {
+    if (m_failed)
+        return;
     log(QStringLiteral("setval ") + L(key) + QStringLiteral(" = ") + value);
-    if (exact)
-        m_cmd.SetValueExact(Quoted(QByteArray(key)), value);
-    else
-        m_cmd.SetValue(Quoted(QByteArray(key)), value);
+    sent(exact ? m_cmd.SetValueExact(Quoted(QByteArray(key)), value)
+               : m_cmd.SetValue(Quoted(QByteArray(key)), value));
 }
 
 void ParamWriter::keyByte(quint16 key, int value)
 {
+    if (m_failed)
+        return;
     log(QStringLiteral("setkey %1 byte = %2").arg(key).arg(value));
     bool ok = false;
-    m_cmd.SetKeyByte(KindByte, ok, key, quint8(value));
+    sent(m_cmd.SetKeyByte(KindByte, ok, key, quint8(value)));
 }
 
 void ParamWriter::keyWord(quint16 key, int value)
 {
+    if (m_failed)
+        return;
     log(QStringLiteral("setkey %1 word = %2").arg(key).arg(value));
     bool ok = false;
-    m_cmd.SetKeyWord(KindWord, ok, key, quint16(value)); // negative values in two's complement
+    sent(m_cmd.SetKeyWord(KindWord, ok, key, quint16(value))); // negative values in two's complement
 }
 
 void ParamWriter::keyDword(quint16 key, quint32 value)
 {
+    if (m_failed)
+        return;
     log(QStringLiteral("setkey %1 dword = %2").arg(key).arg(value));
     bool ok = false;
-    m_cmd.SetKeyDword(KindDword, ok, key, value);
+    sent(m_cmd.SetKeyDword(KindDword, ok, key, value));
 }
 
 void ParamWriter::keyText(quint16 key, const QString &value)
 {
+    if (m_failed)
+        return;
     log(QStringLiteral("setkey %1 text = ").arg(key) + value);
     bool ok = false;
-    m_cmd.SetKeyText(KindText, ok, key, value, KeyTextLength);
+    sent(m_cmd.SetKeyText(KindText, ok, key, value, KeyTextLength));
 }
 
 void ParamWriter::keyBlock(quint16 key, const QByteArray &block)
 {
+    if (m_failed)
+        return;
     log(QStringLiteral("setkey %1 block = ").arg(key) + hexOf(block));
     bool ok = false;
-    m_cmd.SetKeyBlock(KindBlock, ok, key, block);
+    sent(m_cmd.SetKeyBlock(KindBlock, ok, key, block));
 }
 
-void ParamWriter::number(const char *key, quint16 keyNo, int kind, const QString &value)
+void ParamWriter::writeValue(ControlName control, const QString &value, quint16 keyNo)
 {
-    if (text()) {
-        setValue(key, value);
+    const ParamSpec &spec = control.spec();
+    if (text() || spec.kind == ValueKind::None) {
+        setValue(spec.key, value);
         return;
     }
+    writeKey(control, value, keyNo);
+}
+
+void ParamWriter::writeExact(ControlName control, const QString &value, quint16 keyNo)
+{
+    const ParamSpec &spec = control.spec();
+    if (text() || spec.kind == ValueKind::None) {
+        setValue(spec.key, value, true);
+        return;
+    }
+    writeKey(control, value, keyNo);
+}
+
+void ParamWriter::writeKey(ControlName control, const QString &value, quint16 keyNo)
+{
+    const ParamSpec &spec = control.spec();
+    if (spec.kind == ValueKind::Text)
+        keyText(keyNo ? keyNo : spec.keyNo, value);
+    else
+        keyNumber(spec.key, keyNo ? keyNo : spec.keyNo, spec.kind, value);
+}
+
+void ParamWriter::keyNumber(const char *key, quint16 keyNo, ValueKind kind, const QString &value)
+{
     bool isNumber = false;
     const qlonglong n = value.trimmed().toLongLong(&isNumber);
     if (!isNumber) {
@@ -128,9 +174,9 @@ void ParamWriter::number(const char *key, quint16 keyNo, int kind, const QString
         log(QStringLiteral("not a number, not written: ") + L(key) + QStringLiteral(" = ") + value);
         return;
     }
-    if (kind == KindByte)
+    if (kind == ValueKind::Byte)
         keyByte(keyNo, int(n));
-    else if (kind == KindWord)
+    else if (kind == ValueKind::Word || kind == ValueKind::SignedWord)
         keyWord(keyNo, int(n));
     else
         keyDword(keyNo, quint32(n));
@@ -138,9 +184,15 @@ void ParamWriter::number(const char *key, quint16 keyNo, int kind, const QString
 
 void ParamWriter::action(const QByteArray &name)
 {
-    log(QStringLiteral("do ") + QString::fromLatin1(name));
+    // An action belongs to no row: a failure names the action.
+    m_current = QString::fromLatin1(name).remove(QLatin1Char('"'));
+    if (m_failed) {
+        m_notWritten.append(m_current);
+        return;
+    }
+    log(QStringLiteral("do ") + m_current);
     bool ok = false;
-    m_cmd.KeyDoAction(KindWord, ok, false, name);
+    sent(m_cmd.KeyDoAction(KindWord, ok, false, name));
 }
 
 TDevPrt &ParamWriter::device()
@@ -179,6 +231,24 @@ void ParamWriter::WriteGroups()
         action(KeyAct::save_param_zone);
 }
 
+QString RowCaption(const ParamPage &page, const QString &control, const LangLookup &text)
+{
+    const ParamRow *r = page.row(control);
+    QString caption = r && text ? text(r->labelKey).trimmed() : QString();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A))) // ":" or "："
+        caption.chop(1);
+    return caption.isEmpty() ? control : caption;
+}
+
+QString NotWrittenMessage(const ParamPage &page, const QStringList &notWritten, const LangLookup &text)
+{
+    QStringList captions;
+    for (const QString &control : notWritten)
+        captions.append(RowCaption(page, control, text));
+    const QString message = text ? text(QStringLiteral("Lang_Param_NotWritten")) : QString();
+    return message.arg(captions.join(QStringLiteral(", ")));
+}
+
 WriteOutcome WriteAllParameters(CommandLayer &cmd, ParamPage &page, WriteHooks hooks)
 {
     WriteOutcome outcome;
@@ -189,8 +259,8 @@ WriteOutcome WriteAllParameters(CommandLayer &cmd, ParamPage &page, WriteHooks h
         return outcome;
     }
     // The frames carry the Wi-Fi key and the Bluetooth PIN; no trace or log line does.
-    const WireSecretScope secrets({CommandLayer::ToFrameBytes(page.row(QStringLiteral("txtWPWD"))->text),
-                                   CommandLayer::ToFrameBytes(page.row(QStringLiteral("txtBTPWD"))->text)});
+    const WireSecretScope secrets({CommandLayer::ToFrameBytes(page.row("txtWPWD")->text),
+                                   CommandLayer::ToFrameBytes(page.row("txtBTPWD")->text)});
     const PortGuard port(cmd);
     if (!port.isOpen()) {
         outcome.start = WriteStart::PortFailed;
@@ -204,12 +274,25 @@ WriteOutcome WriteAllParameters(CommandLayer &cmd, ParamPage &page, WriteHooks h
         outcome.message = hooks.text ? hooks.text(QStringLiteral("FormDownloadFont_ErrIO")) : QString();
         return outcome;
     }
-    ParamWriter(cmd, page, hooks).WriteGroups();
+    ParamWriter writer(cmd, page, hooks);
+    writer.WriteGroups();
+    if (!writer.NotWritten().isEmpty()) {
+        // No restart: the printer keeps what it had, the user learns what did not go out.
+        outcome.start = WriteStart::WriteFailed;
+        outcome.notWritten = writer.NotWritten();
+        outcome.message = NotWrittenMessage(page, outcome.notWritten, hooks.text);
+        return outcome;
+    }
     if (page.env.has("FTNNo_CleanBufWhenSaveParaFinishStyle__01_IsY"))
         cmd.DrainInput();
     if (page.buttons.productionVisible && hooks.saveFactorySettings)
         hooks.saveFactorySettings(page);
-    cmd.DoAction(Act::reset_printer);
+    if (cmd.DoAction(Act::reset_printer) != 0) {
+        outcome.start = WriteStart::WriteFailed;
+        outcome.notWritten = QStringList{QString::fromLatin1(Act::reset_printer).remove(QLatin1Char('"'))};
+        outcome.message = NotWrittenMessage(page, outcome.notWritten, hooks.text);
+        return outcome;
+    }
     if (cmd.ProtocolGeneration == 1 && cmd.EnsurePortOpenQuiet(false)) {
         // The restarting printer may still send a few bytes; they belong to no question.
         QByteArray discard(DiscardBytes, '\0');

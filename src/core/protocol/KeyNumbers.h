@@ -18,13 +18,14 @@ inline constexpr quint16 WlanMode = 120, WlanKeyRequire = 121;
 inline constexpr quint16 WlanSsidA = 122, WlanKeyA = 123, WlanSsidB = 124, WlanKeyB = 125;
 inline constexpr quint16 WlanIpA = 128, WlanIpB = 129, WlanDhcp = 130;
 inline constexpr quint16 EthernetSwitch = 131, EthSwitch = 131, WlanSwitch = 132;
-inline constexpr quint16 WlanMaskA = 133, WlanGatewayA = 134, WlanMaskB = 154, WlanGatewayB = 155;
+// Station (B) and access-point (A) addresses.
+inline constexpr quint16 WlanGatewayB = 133, WlanMaskB = 134, WlanGatewayA = 154, WlanMaskA = 155;
 inline constexpr quint16 BtSwitch = 138, WlanMac = 147;
 inline constexpr quint16 Speed = 202, Density = 203, LabelWidth = 204, MediaSensor = 206, TearOff = 208,
                          MediaPowerUp = 209, MaxLength = 210;
 inline constexpr quint16 PrintModeA = 213, PrintModeB = 410, PrintModeC = 434;
 inline constexpr quint16 ReprintAfterError = 236, HeadClose = 241;
-inline constexpr quint16 SensorSelectKeyParams = 242, SensorSelect = 434;
+inline constexpr quint16 SensorSelect = 242, SensorSelectKeyParams = 434;
 inline constexpr quint16 Dpi = 253, PrintMode = 256, PrintModeSecond = 262, HeadMaker = 258;
 inline constexpr quint16 PrinterLanguage = 312, RibbonSwitch = 313, RowOffset = 315, ColumnOffset = 316;
 inline constexpr quint16 ControlPrefix = 317, FormatPrefix = 318, DelimiterChar = 319;

@@ -65,6 +65,7 @@ void ParamPageWidget::writeEnded(const ParamPage &page, const WriteOutcome &outc
             dialogs->ShowInfoBox(outcome.message);
         break;
     case WriteStart::NoAnswer:
+    case WriteStart::WriteFailed: // names the settings that did not reach the printer
         if (m_boxes)
             m_boxes->ShowErrorBox(LangText(L("_MSG_Title_Error")), outcome.message);
         break;

@@ -119,19 +119,22 @@ void ParamRowWidgets::Collect(ParamRow &row, TTyp_RwFlag *rowFlag) const
 {
     if (flag && rowFlag)
         rowFlag->checked = flag->isChecked();
+    const QString before = row.shownValue();
     if (combo)
         row.combo.index = combo->currentIndex();
     if (edit)
         row.text = edit->text();
     for (int i = 0; i < boxes.size() && i < row.parts.size(); ++i)
         row.parts[i] = boxes.at(i)->text();
+    if (row.shownValue() != before) // the user typed or chose: the row may go out unread
+        row.edited = true;
 }
 
 void ParamRowWidgets::ApplyTexts(const ParamRow &row)
 {
     if (row.control.startsWith(QLatin1String("DynamicPara_"))) {
         for (const DynamicRowSpec &spec : DynamicRowSpecs()) {
-            if (row.control == QLatin1String(spec.id))
+            if (row.control == QLatin1String(spec.id()))
                 label->setText(LangText(QStringLiteral("Lang_All_00210352_13")) + QLatin1Char('(')
                                + LangText(QLatin1String(spec.nameKey)) + QLatin1Char(')')
                                + LangText(QStringLiteral("Lang_All_00010002_11")));

@@ -1,6 +1,6 @@
 #include "ui/ReplyTimingBox.h"
 
-include "app/AppContext.h"
+#include "app/AppContext.h"
 #include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "model/SysPmStore.h"

@@ -32,6 +32,8 @@ protected:
         ParamPage page;
         page.SetUpForModel(EnvOf(model, generation, std::move(features), std::move(groups)));
         page.row(S("txtDensity"))->text = S("8");
+        for (ParamRow &row : page.rows)
+            row.readOk = true;
         return page;
     }
     WriteOutcome write(ParamPage &page)
@@ -136,9 +138,9 @@ TEST_F(ParamWriterTest, AFailedCheckSendsNothing)
 
 TEST_F(ParamWriterTest, WifiKeyAndBluetoothPinGoOutButNeverIntoTheLog)
 {
-    ParamPage page =
-        pageFor("VX-TEXT", 2,
-                {S("FTNNo_Bluetooth_0_Pwd"), S("FTNNo_Bluetooth_0_Name"), S("FTNNo_Bluetooth_0_NameCode1")});
+    ParamPage page = pageFor("VX-TEXT", 2,
+                             {S("FTNNo_Bluetooth_0_tabBT"), S("FTNNo_Bluetooth_0_Pwd"),
+                              S("FTNNo_Bluetooth_0_Name"), S("FTNNo_Bluetooth_0_NameCode1")});
     clearFlags(page);
     for (const char *flag : {"chkRwFlag_WifiPwd", "chkRwFlag_BtPwd", "chkRwFlag_BtName"})
         page.flag(S(flag))->checked = true;

@@ -38,6 +38,11 @@ TEST(VirtualPrinterText, GetvalAnswersTheBareValueAndSetvalStoresIt)
     EXPECT_TRUE(ask(printer, text(R"(setval "density" "12")")).isEmpty());
     EXPECT_EQ(ask(printer, text(R"(getval "density")")), "12");
     EXPECT_TRUE(printer.refusedFrames().isEmpty());
+
+    // Firmware that ends its text replies with a line end; key replies stay as they are.
+    printer.setLineEnd(true);
+    EXPECT_EQ(ask(printer, text(R"(getval "density")")), "12\r\n");
+    EXPECT_EQ(ask(printer, getKey(253, 2)), hex("cb00"));
 }
 
 TEST(VirtualPrinterText, GenerationShowsInTheVersionTheUtilityProbes)
