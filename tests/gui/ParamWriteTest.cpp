@@ -2,14 +2,70 @@
 // page, btnSet, the confirmation, and a new read that shows them.
 #include "ParamPageFixture.h"
 
+#include "link/Transport.h"
+#include "link/TransportBackend.h"
 #include "network/TfraSet_Bt_svcmask.h"
 
 #include <QMenu>
 
 #include <algorithm>
+#include <atomic>
 
 namespace
 {
+
+/// A network link that breaks for good once `budget` bytes have been written on it,
+/// the moment the printer thread writes them: a dropped link without the race of a
+/// peer that closes when its own thread gets round to it.
+class BreakingLink : public TransportBackend
+{
+public:
+    BreakingLink(std::unique_ptr<TransportBackend> link, std::shared_ptr<std::atomic<int>> budget)
+        : m_link(std::move(link)), m_budget(std::move(budget))
+    {
+    }
+    int open() override { return m_link->open(); }
+    void close() override { m_link->close(); }
+    int write(const char *bytes, int count) override
+    {
+        if (m_budget->fetch_sub(count) < count) {
+            m_budget->store(0);
+            m_link->close();
+            return WriteFailed;
+        }
+        return m_link->write(bytes, count);
+    }
+    int read(char *buffer, int capacity, int *count) override { return m_link->read(buffer, capacity, count); }
+    int readWithin(char *buffer, int capacity, int *count, int firstByteMs) override
+    {
+        return m_link->readWithin(buffer, capacity, count, firstByteMs);
+    }
+
+private:
+    std::unique_ptr<TransportBackend> m_link;
+    std::shared_ptr<std::atomic<int>> m_budget;
+};
+
+/// While it lives, every new network link breaks after `bytes` written bytes.
+class NetLinksBreakAfter
+{
+public:
+    explicit NetLinksBreakAfter(int bytes) : m_budget(std::make_shared<std::atomic<int>>(bytes))
+    {
+        m_original = RegisterTransportBackend(
+            QStringLiteral("NET"), [this](const QString &setting, const TransportConfig &config) {
+                std::unique_ptr<TransportBackend> link = m_original(setting, config);
+                if (!link)
+                    return link;
+                return std::unique_ptr<TransportBackend>(new BreakingLink(std::move(link), m_budget));
+            });
+    }
+    ~NetLinksBreakAfter() { RegisterTransportBackend(QStringLiteral("NET"), m_original); }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_budget;
+    TransportBackendFactory m_original;
+};
 
 class ParamWriteGui : public ParamPageFixture
 {
@@ -128,7 +184,7 @@ TEST_F(ParamWriteGui, ALinkThatDropsDuringTheWriteShowsWhatWasNotWritten)
     connectTo("VX-D220T", 2);
     readPage();
     // The write's own connection breaks a few frames in.
-    sim->setFault(vexel::sim::SimFault::disconnectAfter(150));
+    NetLinksBreakAfter breaking(150);
     shown.clear();
     QSignalSpy written(page, &ParamPageWidget::writeFinished);
     page->btnSet->click();

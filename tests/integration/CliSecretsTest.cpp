@@ -81,6 +81,9 @@ TEST_F(CliSecrets, KeysAndPinsStayOutOfTheDebugLog)
         {{QStringLiteral("getval"), QStringLiteral("bt_pwd")}, pin},
         {{QStringLiteral("setkey"), QStringLiteral("125"), QStringLiteral("text"), wifiKey}, {}},
         {{QStringLiteral("getkey"), QStringLiteral("125"), QStringLiteral("text")}, wifiKey},
+        // Quick reply timing reads through its own call of the transport.
+        {{QStringLiteral("--quick"), QStringLiteral("getval"), QStringLiteral("wlan_key")}, wifiKey},
+        {{QStringLiteral("--quick"), QStringLiteral("getkey"), QStringLiteral("125"), QStringLiteral("text")}, wifiKey},
     };
     for (const Run &run : runs) {
         const CliResult r = cli(run.args);

@@ -112,7 +112,7 @@ int ReadDataWithin(TransportHandle handle, char *buffer, int capacity, int *coun
     if (!handle->backend)
         return PortNotOpen;
     const int result = handle->backend->readWithin(buffer, capacity, count, qMax(firstByteMs, 0));
-    TraceWireFrame("read", buffer, *count);
+    TraceRead(handle->secrets, buffer, *count);
     return result;
 }
 

@@ -277,7 +277,8 @@ void TfrmSetTool::buildSystemPage()
     m_replyTiming = new ReplyTimingBox(m_jobs, body);
     connect(m_replyTiming, &ReplyTimingBox::timingApplied, this,
             [this](ReplyTiming timing) { m_jobBar->ShowMode(ReplyTimingBox::ModeText(timing)); });
-    connect(m_replyTiming, &ReplyTimingBox::storeFailed, m_jobBar, &JobBar::ShowText);
+    connect(m_replyTiming, &ReplyTimingBox::storeFailed, this,
+            [this](const QString &message) { m_jobBar->ShowText(message); });
     layout->addSpacing(12);
     layout->addWidget(m_replyTiming, 0, Qt::AlignLeft);
     layout->addSpacing(12);
