@@ -282,7 +282,7 @@ void TfrmSetTool::buildSystemPage()
     layout->addSpacing(12);
     layout->addWidget(m_replyTiming, 0, Qt::AlignLeft);
     layout->addSpacing(12);
-    layout->addWidget(m_pnlAbout, 0, Qt::AlignLeft);
+    layout->addWidget(m_pnlAbout); // full width: its wrapped company line gets the height it needs
     layout->addStretch(1);
 }
 
