@@ -34,6 +34,17 @@ int refusedValue(CliContext &ctx, const QString &value)
     return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadValue"), PrintableText(value));
 }
 
+/// True when every value may go into a text frame; checked before the port opens, so a
+/// bad value is bad input whether or not a printer is there.
+bool framable(const QStringList &values)
+{
+    for (const QString &value : values) {
+        if (!CommandLayer::OperandFault(CommandLayer::ToFrameBytes(value)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 int writeFailed(CliContext &ctx, const QString &value = QString())
 {
     if (Cmd().LastTransportResult == OperandRefused)
@@ -63,6 +74,8 @@ int runGetval(CliContext &ctx, const QStringList &args)
     const auto key = vocabularyName(ctx, args.at(0), code);
     if (!key)
         return code;
+    if (!framable(args.mid(1)))
+        return refusedValue(ctx, args.at(1));
     PortGuard port(Cmd());
     if (!port.isOpen())
         return ExitPrinter;
@@ -93,6 +106,8 @@ int runSetval(CliContext &ctx, const QStringList &arguments)
     const auto key = vocabularyName(ctx, args.at(0), code);
     if (!key)
         return code;
+    if (!framable({args.at(1)}))
+        return refusedValue(ctx, args.at(1));
     PortGuard port(Cmd());
     if (!port.isOpen())
         return ExitPrinter;
@@ -110,6 +125,8 @@ int runDo(CliContext &ctx, const QStringList &args)
         return code;
     if (args.size() == 1) // the action closes the port itself
         return Cmd().DoAction(*action) == 0 ? ExitOk : writeFailed(ctx);
+    if (!framable(args.mid(1)))
+        return refusedValue(ctx, args.last());
     PortGuard port(Cmd());
     if (!port.isOpen())
         return ExitPrinter;

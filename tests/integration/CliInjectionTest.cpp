@@ -64,3 +64,19 @@ TEST(CliInjection, ACraftedValueSendsNoFrameAndLeavesThePrinterAsItWas)
     const CliResult density = cli({S("getval"), S("density")});
     EXPECT_EQ(density.out.trimmed(), S("12")) << "the printer kept its settings";
 }
+
+TEST(CliInjection, ACraftedValueIsBadInputEvenWithoutAPrinter)
+{
+    // Nobody listens on the discard port: the value is judged before any port opens.
+    const QStringList refused[] = {
+        {S("setval"), S("bt_pwd"), Crafted},
+        {S("do"), S("reset_printer"), Crafted},
+        {S("getval"), S("dpi"), Crafted},
+    };
+    for (const QStringList &args : refused) {
+        SCOPED_TRACE(args.first().toStdString());
+        const CliResult r =
+            RunCli(QStringList{S("--port"), S("NET,127.0.0.1,9"), S("--model"), S("VX-D220T")} + args);
+        EXPECT_EQ(r.exitCode, 2) << qPrintable(r.err);
+    }
+}
