@@ -24,9 +24,15 @@ class RecordingContext : public JobContext
 {
 public:
     bool cancelled() const override { return cancelAfter >= 0 && progressed.size() >= cancelAfter; }
-    void progress(int done, int total, const QString &) override { progressed.append({done, total}); }
+    void progress(int done, int total, const QString &) override
+    {
+        progressed.append({done, total});
+        if (afterFirstPacket && progressed.size() == 1)
+            afterFirstPacket();
+    }
 
     int cancelAfter = -1;
+    std::function<void()> afterFirstPacket;
     QList<QPair<int, int>> progressed;
 };
 
@@ -158,6 +164,27 @@ TEST_P(FilesDownloadTest, FullStorageRefusesBeforeAnnouncing)
     EXPECT_EQ(freeSpace, 1000);
     EXPECT_FALSE(stored("bitmaps", "logo.bmp"));
     EXPECT_FALSE(cmd.PortIsOpen);
+}
+
+TEST_P(FilesDownloadTest, AFaultMidFileEndsWithItsMessageAndThePortClosed)
+{
+    using vexel::sim::SimFault;
+    const SimFault faults[] = {SimFault::of(SimFault::Mode::NoReply), SimFault::of(SimFault::Mode::Short),
+                               SimFault::of(SimFault::Mode::Garbage), SimFault::disconnectAfter(0)};
+    for (const SimFault &fault : faults) {
+        SCOPED_TRACE(faultText(fault).toStdString());
+        sim->setFault(SimFault::none());
+        RecordingContext context;
+        context.afterFirstPacket = [&] { sim->setFault(fault); };
+        const JobResult result = download("bitmaps", "logo.bmp", pattern(3000), context);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->cancelled);
+        // A garbled acknowledgement may fail its own checksum before anything else.
+        EXPECT_TRUE(result->message == S("FormDownloadFont_ErrIO") || result->message == S("_Err_CheckSum"))
+            << result->message.toStdString();
+        EXPECT_EQ(context.progressed.size(), 1);
+        EXPECT_FALSE(cmd.PortIsOpen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, FilesDownloadTest,
