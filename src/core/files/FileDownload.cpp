@@ -144,6 +144,9 @@ JobResult RunFileDownload(CommandLayer &cmd, const StoragePrinter &printer, cons
     job.StoreName = request.storeName;
     Download download(cmd, printer, context, job);
 
+    // A name that would break the announcement never reaches the printer.
+    if (const FileNameFault fault = CheckDownloadFileName(job.StoreName); !fault.isEmpty())
+        return PrinterError{printer.text(fault.key) + QLatin1Char(' ') + fault.detail};
     PortGuard port(cmd, false);
     if (!port.isOpen())
         return download.failure("_Err_OpenPort");
