@@ -61,10 +61,16 @@ QList<SimFrame> FrameSplitter::push(const QByteArray &bytes)
 void FrameSplitter::clear()
 {
     m_buffer.clear();
+    m_legacyPackets = false;
 }
 
 FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
 {
+    if (m_legacyPackets) {
+        const Step step = nextLegacyPacket(frame);
+        if (step != Step::Skipped)
+            return step;
+    }
     if (!alignToPrefix())
         return Step::NeedMore;
     const QByteArray afterPrefix = m_buffer.mid(framePrefix().size(), getKeyWord().size());
@@ -116,10 +122,55 @@ FrameSplitter::Step FrameSplitter::nextTextFrame(SimFrame &frame)
             discard(m_buffer.size() - partialPrefixTail(m_buffer));
         return Step::NeedMore;
     }
+    const QByteArray body = m_buffer.mid(start, lineEnd - start);
+    if (body == R"(do "file")")
+        return nextFilePacket(lineEnd, frame);
     frame.kind = SimFrame::Kind::Text;
     frame.raw = m_buffer.left(lineEnd + 2);
-    parseTextBody(m_buffer.mid(start, lineEnd - start), frame);
+    parseTextBody(body, frame);
     m_buffer.remove(0, lineEnd + 2);
+    m_legacyPackets = frame.verb == "do" && frame.operands.value(0) == "download";
+    return Step::Frame;
+}
+
+// Skipped: no packet here, the input goes on as frames.
+FrameSplitter::Step FrameSplitter::nextLegacyPacket(SimFrame &frame)
+{
+    static const QByteArray marker("\xdd\xcc\xbb\xaa", 4);
+    if (m_buffer.size() < marker.size() && marker.startsWith(m_buffer))
+        return Step::NeedMore;
+    if (!m_buffer.startsWith(marker)) {
+        m_legacyPackets = false;
+        return Step::Skipped;
+    }
+    if (m_buffer.size() < LegacyPacketBytes)
+        return Step::NeedMore;
+    frame.kind = SimFrame::Kind::LegacyPacket;
+    frame.raw = m_buffer.left(LegacyPacketBytes);
+    m_buffer.remove(0, LegacyPacketBytes);
+    return Step::Frame;
+}
+
+// The line is followed by offset, length and CRC (4 bytes each, little-endian) and the payload.
+FrameSplitter::Step FrameSplitter::nextFilePacket(qsizetype lineEnd, SimFrame &frame)
+{
+    const qsizetype head = lineEnd + 2;
+    if (m_buffer.size() < head + 12)
+        return Step::NeedMore;
+    quint32 length = 0;
+    for (int i = 3; i >= 0; --i)
+        length = (length << 8) | quint8(m_buffer.at(head + 4 + i));
+    if (length > MaxFilePayload) {
+        discard(head);
+        return Step::Skipped;
+    }
+    const qsizetype size = head + 12 + qsizetype(length);
+    if (m_buffer.size() < size)
+        return Step::NeedMore;
+    frame.kind = SimFrame::Kind::FilePacket;
+    frame.raw = m_buffer.left(size);
+    frame.value = m_buffer.mid(head, size - head);
+    m_buffer.remove(0, size);
     return Step::Frame;
 }
 

@@ -3,7 +3,8 @@
 // Text frames end with CR LF, but a getkey frame is exactly 19 bytes with no line
 // end, and a setkey value may hold any byte. So frames are cut by structure: the
 // prefix, then either a key-number head (whose length byte gives the size) or a
-// text line. Bytes that belong to no frame are skipped up to the next prefix.
+// text line. Download packets are cut by their own structure (see nextLegacyPacket
+// and nextFilePacket). Bytes that belong to no frame are skipped up to the next prefix.
 #pragma once
 
 #include "SimFrame.h"
@@ -22,11 +23,15 @@ public:
 
     // A text line that grows past this without CR LF is thrown away.
     static constexpr qsizetype MaxTextFrame = 64 * 1024;
+    // A file packet announcing a longer payload is taken for a broken line.
+    static constexpr quint32 MaxFilePayload = 1024 * 1024;
 
 private:
     enum class Step { Frame, NeedMore, Skipped };
 
     Step next(SimFrame &frame);
+    Step nextLegacyPacket(SimFrame &frame);
+    Step nextFilePacket(qsizetype lineEnd, SimFrame &frame);
     bool alignToPrefix();
     Step nextKeyFrame(SimFrame &frame);
     Step nextTextFrame(SimFrame &frame);
@@ -34,6 +39,9 @@ private:
 
     QByteArray m_buffer;
     qint64 m_discarded = 0;
+    // After "do "download"" the packets of the file follow without prefix, for as long
+    // as the input opens with their marker.
+    bool m_legacyPackets = false;
 };
 
 } // namespace vexel::sim

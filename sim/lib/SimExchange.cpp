@@ -28,6 +28,10 @@ QString describe(const SimFrame &frame)
 {
     if (frame.kind == SimFrame::Kind::Text)
         return readable(frame.raw.mid(framePrefix().size(), frame.raw.size() - framePrefix().size() - 2));
+    if (frame.kind == SimFrame::Kind::FilePacket)
+        return QStringLiteral("file packet of %1 bytes").arg(frame.raw.size());
+    if (frame.kind == SimFrame::Kind::LegacyPacket)
+        return QStringLiteral("download packet of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::GetKey)
         return QStringLiteral("getkey zone %1 key %2 length %3").arg(frame.zone).arg(frame.key).arg(frame.length);
     return QStringLiteral("setkey zone %1 key %2 length %3 value %4")

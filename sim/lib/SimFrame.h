@@ -17,8 +17,13 @@ inline const QByteArray &framePrefix()
 // Key-number frames have a fixed head: prefix, verb, CR LF, zone, key (LE), length.
 inline constexpr qsizetype KeyHeadSize = 19;
 
+// Generation-2 download packets are always this long and open with DD CC BB AA.
+inline constexpr qsizetype LegacyPacketBytes = 1036;
+
 struct SimFrame {
-    enum class Kind { Text, GetKey, SetKey };
+    // FilePacket: a "do "file"" line followed by its binary head and payload (generation 1);
+    // LegacyPacket: a 1036-byte packet without prefix after "do "download"" (generation 2).
+    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket };
 
     Kind kind = Kind::Text;
     QByteArray raw; // the frame exactly as received
@@ -33,7 +38,7 @@ struct SimFrame {
     quint8 zone = 0;
     quint16 key = 0;
     quint8 length = 0;
-    QByteArray value; // setkey only
+    QByteArray value; // setkey; file packets: the bytes after the frame line
 
     bool isQuoted(qsizetype i) const { return i < quoted.size() && quoted.at(i); }
 };

@@ -72,6 +72,10 @@ QByteArray VirtualPrinter::answer(const SimFrame &frame)
         return answerGetKey(frame);
     case SimFrame::Kind::SetKey:
         return answerSetKey(frame);
+    case SimFrame::Kind::FilePacket:
+        return m_storage.takeFilePacket(frame.value);
+    case SimFrame::Kind::LegacyPacket:
+        return m_storage.takeLegacyPacket(frame.raw);
     }
     return {};
 }
@@ -101,8 +105,8 @@ QByteArray VirtualPrinter::answerGetValue(const SimFrame &frame)
     if (frame.operands.isEmpty() || !frame.isQuoted(0))
         return refuse(frame);
     const QByteArray &key = frame.operands.at(0);
-    std::optional<QByteArray> value;
-    if (frame.operands.size() > 1)
+    std::optional<QByteArray> value = storageValue(key);
+    if (!value && frame.operands.size() > 1)
         value = m_state.value(key + ' ' + frame.operands.at(1));
     if (!value)
         value = m_state.value(key);
@@ -115,11 +119,42 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
 {
     if (frame.operands.size() < 2 || !frame.isQuoted(0))
         return refuse(frame);
+    if (frame.operands.at(0) == "file_info")
+        return m_storage.announce(frame.operands.at(1)) ? QByteArray("OK\n") : QByteArray("NO\n");
     m_state.setValue(frame.operands.at(0), frame.operands.at(1));
     return {};
 }
 
-// Actions are never answered; they are kept so a test can see what was asked.
+// Lists, space figures and the packet size come from the storage itself.
+std::optional<QByteArray> VirtualPrinter::storageValue(const QByteArray &key) const
+{
+    if (SimStorage::isKind(key))
+        return m_storage.names(key).join(',');
+    if (key == "used_capacity" || key == "use_capacity")
+        return QByteArray::number(m_storage.used());
+    if (key == "free_capacity" || key == "remain_capacity")
+        return QByteArray::number(m_storage.free());
+    if (key == "pack_length" && m_state.generation() == 1)
+        return QByteArray("\x00\x04\x00\x00", 4); // 1024, little-endian
+    return std::nullopt;
+}
+
+// Download announcements and deletes answer OK or NO; printing stays silent.
+QByteArray VirtualPrinter::answerStorageAction(const SimFrame &frame)
+{
+    const QByteArray action = frame.operands.value(0);
+    const QByteArray kind = frame.operands.value(1);
+    const QByteArray name = frame.operands.value(2);
+    bool done = false;
+    if (action == "download")
+        done = m_storage.announce(kind, name);
+    else if (action == "delete")
+        done = m_storage.remove(kind, name);
+    return done ? QByteArray("OK") : QByteArray("NO");
+}
+
+// Actions are kept so a test can see what was asked; only the storage answers (a
+// download announced, a file deleted), every other action is silent.
 QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
 {
     appendCapped(m_actions, frame.operands);
@@ -133,6 +168,9 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
     } else if (action == "reset_printer") {
         m_state.restart();
         m_restarted = true;
+    } else if ((action == "download" || action == "delete") && frame.operands.size() == 3 &&
+               !frame.commaList) {
+        return answerStorageAction(frame);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "FrameSplitter.h"
 #include "PrinterState.h"
 #include "SimFault.h"
+#include "SimStorage.h"
 
 #include <QByteArrayList>
 
@@ -52,6 +53,9 @@ public:
     bool lineEnd() const { return m_lineEnd; }
 
     PrinterState &state() { return m_state; }
+    // The stored files; downloads land here whole.
+    SimStorage &storage() { return m_storage; }
+    const SimStorage &storage() const { return m_storage; }
     const PrinterState &state() const { return m_state; }
 
     // Raw frames in arrival order (the oldest are dropped past MaxRecorded).
@@ -72,9 +76,12 @@ private:
     QByteArray answerGetKey(const SimFrame &frame);
     QByteArray answerSetKey(const SimFrame &frame);
     QByteArray refuse(const SimFrame &frame);
+    std::optional<QByteArray> storageValue(const QByteArray &key) const;
+    QByteArray answerStorageAction(const SimFrame &frame);
     qsizetype acceptedBytes(qsizetype offered, const PrinterLink &link, bool &disconnect) const;
 
     PrinterState m_state;
+    SimStorage m_storage;
     PrinterLink m_link;
     SimFault m_fault;
     std::mt19937 m_random{std::random_device{}()};

@@ -63,14 +63,14 @@ TEST(VirtualPrinterText, ActionsAreKeptUnansweredAndFactoryDefaultRestores)
 {
     VirtualPrinter printer;
     ask(printer, text(R"(setval "dpi" "300")"));
-    const QByteArray reply = ask(printer, text(R"(do "reset_printer")") + text(R"(do "download" "fonts" "a.ttf")")
-                                              + text(R"(do "download","fonts","b.ttf",)")
+    const QByteArray reply = ask(printer, text(R"(do "reset_printer")") + text(R"(do "print" "bitmaps" "a.bmp")")
+                                              + text(R"(do "print","bitmaps","b.bmp",)")
                                               + text(R"(do "factory_default")"));
     EXPECT_TRUE(reply.isEmpty());
     const QList<QByteArrayList> expected = {
         {"reset_printer"},
-        {"download", "fonts", "a.ttf"},
-        {"download", "fonts", "b.ttf"},
+        {"print", "bitmaps", "a.bmp"},
+        {"print", "bitmaps", "b.bmp"},
         {"factory_default"},
     };
     EXPECT_EQ(printer.actions(), expected);

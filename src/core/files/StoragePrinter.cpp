@@ -1,0 +1,15 @@
+#include "files/StoragePrinter.h"
+
+#include "lang/LangFile.h"
+#include "model/FeatureTable.h"
+#include "model/ModelGroups.h"
+
+StoragePrinter StoragePrinterOfModel(const QString &baseModel, bool debugMode)
+{
+    StoragePrinter printer;
+    printer.has = [baseModel](const QString &key) { return FTNCheckModel(key, baseModel); };
+    printer.keyParams = InModelList(baseModel, ModelGroupKeyParams());
+    printer.debugMode = debugMode;
+    printer.text = [](const QString &key) { return LangText(key); };
+    return printer;
+}
