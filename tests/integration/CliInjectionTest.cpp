@@ -3,8 +3,10 @@
 // a legal value still goes out as exactly one frame.
 #include "SimProcess.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace
@@ -39,6 +41,10 @@ TEST(CliInjection, ACraftedValueSendsNoFrameAndLeavesThePrinterAsItWas)
     };
 
     ASSERT_EQ(cli({S("setval"), S("density"), S("12")}).exitCode, 0);
+    // The printer writes its record on its own thread, a moment after the frame came in.
+    QDeadlineTimer recorded(10000);
+    while (frames().isEmpty() && !recorded.hasExpired())
+        QThread::msleep(20);
     ASSERT_EQ(frames().size(), 1) << "one frame per legal write";
 
     const QStringList refused[] = {
