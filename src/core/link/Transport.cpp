@@ -86,7 +86,12 @@ int WriteData(TransportHandle handle, const char *bytes, int count)
     return handle->backend->write(bytes, count);
 }
 
-int ReadData(TransportHandle handle, char *buffer, int capacity, int *count)
+namespace
+{
+/// Every read of a port: the argument checks, the backend's read (`read`), then the
+/// trace, which stars the reply to a request for a secret.
+template <typename BackendRead>
+int CheckedRead(TransportHandle handle, char *buffer, int capacity, int *count, BackendRead read)
 {
     if (count != nullptr)
         *count = 0;
@@ -96,24 +101,23 @@ int ReadData(TransportHandle handle, char *buffer, int capacity, int *count)
         return ReadFailed;
     if (!handle->backend)
         return PortNotOpen;
-    const int result = handle->backend->read(buffer, capacity, count);
+    const int result = read(*handle->backend);
     TraceRead(handle->secrets, buffer, *count);
     return result;
+}
+} // namespace
+
+int ReadData(TransportHandle handle, char *buffer, int capacity, int *count)
+{
+    return CheckedRead(handle, buffer, capacity, count,
+                       [&](TransportBackend &link) { return link.read(buffer, capacity, count); });
 }
 
 int ReadDataWithin(TransportHandle handle, char *buffer, int capacity, int *count, int firstByteMs)
 {
-    if (count != nullptr)
-        *count = 0;
-    if (handle == nullptr)
-        return NoHandleResult;
-    if (count == nullptr || (buffer == nullptr && capacity > 0))
-        return ReadFailed;
-    if (!handle->backend)
-        return PortNotOpen;
-    const int result = handle->backend->readWithin(buffer, capacity, count, qMax(firstByteMs, 0));
-    TraceRead(handle->secrets, buffer, *count);
-    return result;
+    return CheckedRead(handle, buffer, capacity, count, [&](TransportBackend &link) {
+        return link.readWithin(buffer, capacity, count, qMax(firstByteMs, 0));
+    });
 }
 
 namespace

@@ -53,15 +53,6 @@ void dump(const char *direction, const QByteArray &shown)
 
 } // namespace
 
-void TraceWireFrame(const char *direction, const char *bytes, int count)
-{
-    if (!lcWire().isDebugEnabled() || bytes == nullptr || count <= 0)
-        return;
-    // A Wi-Fi key or Bluetooth PIN goes to the printer in clear, never into the trace.
-    const QByteArray raw(bytes, count);
-    dump(direction, qstrcmp(direction, "read") == 0 ? MaskReadSecrets(raw) : MaskWrittenSecrets(raw));
-}
-
 void TraceWrite(WireSecretWatch &watch, const char *bytes, int count)
 {
     if (bytes == nullptr || count <= 0)

@@ -14,10 +14,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcWire)
 /// Hex dump, 16 bytes a line: offset, the bytes in hex, and a printable column.
 QString WireHexDump(const char *bytes, int count);
 
-/// Logs `count` bytes under a heading ("write", "read") when wire debug is on, with
-/// the secrets of written frames and of the live scopes starred.
-void TraceWireFrame(const char *direction, const char *bytes, int count);
-
 /// The transport's trace of one port: `watch` sees every frame (also while the trace is
 /// off, so that it knows which replies answer a secret request) and decides what shows.
 void TraceWrite(WireSecretWatch &watch, const char *bytes, int count);

@@ -5,17 +5,14 @@
 #include "base/HexText.h"
 #include "link/WireSecrets.h"
 #include "protocol/CommandLayer.h"
+#include "protocol/LineDrain.h"
 #include "protocol/Vocabulary.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
 constexpr int ReplyBufferSize = 256;
 constexpr int TextChunk = 128;
-// A printer that never stops talking must not keep the drain loop going forever
-// (it is also bounded by the command layer's IdleLimitMs).
-constexpr int DrainLimitBytes = 1 << 20;
 constexpr quint32 Crc32Polynomial = 0xEDB88320u;
 } // namespace
 
@@ -137,19 +134,17 @@ void TDevPrt::Pause(const QString &caller)
 bool TDevPrt::Drain()
 {
     m_pendingReplyWaitMs = 0;
-    QElapsedTimer clock;
-    clock.start();
     const bool quick = m_keys.Timing() == ReplyTiming::Quick;
-    char byte = 0;
-    for (int drained = 0; drained < DrainLimitBytes && clock.elapsed() < m_keys.IdleLimitMs; ++drained) {
+    const bool quiet = DrainLine(m_keys.IdleLimitMs, [this, quick] {
+        char byte = 0;
         int count = 0;
         const int result =
             quick ? ReadDataWithin(Handle, &byte, 1, &count, QuietGapMs(Handle)) : Read(&byte, 1, count);
-        if (result != TransportOk || count <= 0)
-            return true;
-    }
-    LastResult = LineNeverQuiet;
-    return false;
+        return result == TransportOk && count > 0;
+    });
+    if (!quiet)
+        LastResult = LineNeverQuiet;
+    return quiet;
 }
 
 QString TDevPrt::QueryValue(const QByteArray &key, int &count)

@@ -1,14 +1,10 @@
 // Port helpers of the command layer: open, close, drain and pause around commands.
 #include "protocol/CommandLayer.h"
 
+#include "protocol/LineDrain.h"
+
 #include <QElapsedTimer>
 #include <QThread>
-
-namespace {
-// A printer that never stops talking must not keep the drain loop going forever:
-// it is bounded by IdleLimitMs, and by bytes as well.
-constexpr int DrainLimitBytes = 1 << 20;
-} // namespace
 
 CommandLayer::CommandLayer()
     : Sleep([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
@@ -77,22 +73,20 @@ int CommandLayer::ReopenPort()
 bool CommandLayer::DrainInput()
 {
     m_pendingReplyWaitMs = 0;
-    QElapsedTimer clock;
-    clock.start();
     // Compatible timing asks byte by byte with the full read time-out; quick timing
     // only looks at what is on the line or arrives within one quiet gap.
     const bool quick = Timing() == ReplyTiming::Quick;
-    char byte = 0;
-    for (int drained = 0; drained < DrainLimitBytes && clock.elapsed() < IdleLimitMs; ++drained) {
+    const bool quiet = DrainLine(IdleLimitMs, [this, quick] {
+        char byte = 0;
         int count = 0;
         const int result =
             quick ? (LastTransportResult = ReadDataWithin(Handle, &byte, 1, &count, QuietGapMs(Handle)))
                   : Read(&byte, 1, count);
-        if (result != TransportOk || count <= 0)
-            return true;
-    }
-    LastTransportResult = LineNeverQuiet;
-    return false;
+        return result == TransportOk && count > 0;
+    });
+    if (!quiet)
+        LastTransportResult = LineNeverQuiet;
+    return quiet;
 }
 
 int CommandLayer::ReadPauseMs(const QString &caller) const

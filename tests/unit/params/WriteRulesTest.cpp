@@ -219,11 +219,12 @@ TEST(WriteRules, TheWireTraceShowsStarsWhereTheKeyTravels)
     traced.clear();
     // The name is no secret: only the scope says that this value is.
     const QByteArray frame = "setval \"wlan_ssid\" \"Hunter-22\"";
+    WireSecretWatch port;
     {
         const WireSecretScope scope({"Hunter-22"});
-        TraceWireFrame("write", frame.constData(), int(frame.size()));
+        TraceWrite(port, frame.constData(), int(frame.size()));
     }
-    TraceWireFrame("write", frame.constData(), int(frame.size()));
+    TraceWrite(port, frame.constData(), int(frame.size()));
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     ASSERT_EQ(traced.size(), 2);
