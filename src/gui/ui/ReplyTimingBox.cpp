@@ -21,8 +21,11 @@ ReplyTimingBox::ReplyTimingBox(PrinterJobs &jobs, QWidget *parent)
     layout->addWidget(m_compatible);
     layout->addWidget(m_quick);
 
-    // The command layer took the stored choice at start-up; show what it uses.
-    (Cmd().Timing() == ReplyTiming::Quick ? m_quick : m_compatible)->setChecked(true);
+    // The command layer took the stored choice at start-up; the window reads the store,
+    // not the printer thread's command layer.
+    const SysPmStore *store = KovuVar() ? KovuVar()->SysPm() : nullptr;
+    const ReplyTiming stored = store ? store->replyTiming() : ReplyTiming::Compatible;
+    (stored == ReplyTiming::Quick ? m_quick : m_compatible)->setChecked(true);
     connect(m_compatible, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             choose(ReplyTiming::Compatible);
