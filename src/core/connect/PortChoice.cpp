@@ -18,8 +18,8 @@ int RestorePortItem(const QStringList &items, const StoredPort &stored, PortSett
     int typeId = stored.typeId;
     QString setting = stored.setting;
     const bool attached = !attachedNetwork.isEmpty() && items.contains(PortTypeCaption(PortTypeEth));
-    if (attached && (typeId == PortTypeNone || typeId == PortTypeEth)) {
-        // The printer attached for this run, not the address of an earlier one.
+    if (attached) {
+        // The printer attached for this run, whatever interface an earlier run left.
         typeId = PortTypeEth;
         setting = attachedNetwork;
     }

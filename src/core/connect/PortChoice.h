@@ -22,7 +22,7 @@ void ApplyPortSetting(CommandLayer &cmd, TDevPrt *device, int typeId, const QStr
 /// stored setting (or the type's default when none is stored) and selects its
 /// caption; with no stored type, one outside 1 to 4 or a caption the list lacks, the
 /// first item. `attachedNetwork` (a virtual printer given on the command line) stands
-/// in for the network setting and is the interface of a model without a memory.
+/// in for the network setting and is the interface of every model that offers one.
 int RestorePortItem(const QStringList &items, const StoredPort &stored, PortSettingTexts &texts,
                     const QString &attachedNetwork = QString());
 

@@ -116,7 +116,7 @@ TEST_F(PortMemoryTest, AValidStoredTypeRestoresItsSettingOrTheDefault)
     EXPECT_EQ(change.setting, S("USB"));
 }
 
-TEST_F(PortMemoryTest, AnAttachedNetworkPrinterStandsInForMissingAndNetworkMemories)
+TEST_F(PortMemoryTest, AnAttachedNetworkPrinterStandsInForEveryMemory)
 {
     const QString attached = S("NET,127.0.0.1,40123");
     PortTypeChange change = restore("VX-D200V", AllFour, attached);
@@ -126,8 +126,10 @@ TEST_F(PortMemoryTest, AnAttachedNetworkPrinterStandsInForMissingAndNetworkMemor
     store("VX-D210V", "4", "NET,192.168.0.9,9100"); // an earlier run's printer
     EXPECT_EQ(restore("VX-D210V", AllFour, attached).setting, attached);
 
-    store("VX-D220T", "2", "COM3,9600,n,8,1,n"); // chosen on purpose: kept
-    EXPECT_EQ(restore("VX-D220T", AllFour, attached).setting, S("COM3,9600,n,8,1,n"));
+    store("VX-D220T", "2", "COM3,9600,n,8,1,n"); // an earlier run's serial printer
+    EXPECT_EQ(restore("VX-D220T", AllFour, attached).setting, attached);
+    store("VX-D230T", "1", "USB");
+    EXPECT_EQ(restore("VX-D230T", AllFour, attached).typeId, PortTypeEth);
 
     EXPECT_EQ(restore("VX-M200T", {S("USB")}, attached).setting, S("USB")) << "no network on this model";
 }
