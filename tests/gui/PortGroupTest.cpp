@@ -77,17 +77,22 @@ TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
 
     TfrmNetSet *dialog = connection->NetSet();
     bool shownModal = false;
-    QTimer::singleShot(0, dialog, [dialog, &shownModal] {
+    QString shownAddress;
+    QTimer::singleShot(0, dialog, [dialog, &shownModal, &shownAddress] {
         shownModal = dialog->isVisible() && dialog->isModal();
+        shownAddress = QStringList{dialog->txtIP1->text(), dialog->txtIP2->text(), dialog->txtIP3->text(),
+                                   dialog->txtIP4->text(), dialog->edtSubnetMask->text()}
+                           .join(QLatin1Char(' '));
         dialog->txtIP4->clear();
         QTest::keyClicks(dialog->txtIP4, S("2x2.2")); // only digits get in
         dialog->btnOK->click();
     });
     panel->btnPortSet->click();
     EXPECT_TRUE(shownModal);
+    EXPECT_EQ(shownAddress, S("192 168 0 33 9100")) << "the dialog starts from the setting in use";
     EXPECT_EQ(dialog->windowTitle(), LangText(S("FormETH_Caption")));
     EXPECT_EQ(dialog->txtIP4->text(), S("222"));
-    EXPECT_EQ(printerState().portSetting, S("NET,10.0.20.222,9100"));
+    EXPECT_EQ(printerState().portSetting, S("NET,192.168.0.222,9100"));
     EXPECT_FALSE(printerState().portOpen);
 
     // The model keeps it: back from another model, the network setting is restored.
@@ -95,7 +100,7 @@ TEST_F(PortGroupTest, ChoosingEthAndConfirmingTheNetworkDialogSetsTheSetting)
     EXPECT_EQ(printerState().portSetting, S("USB"));
     chooseModel("VX-D200V");
     EXPECT_EQ(panel->cbbPortType->currentText(), S("ETH"));
-    EXPECT_EQ(printerState().portSetting, S("NET,10.0.20.222,9100"));
+    EXPECT_EQ(printerState().portSetting, S("NET,192.168.0.222,9100"));
 }
 
 TEST_F(PortGroupTest, SerialAndParallelDialogsKeepTheirPortNamesInTheSetting)

@@ -2,7 +2,10 @@
 
 #include "base/IniStore.h"
 
-namespace {
+#include <algorithm>
+
+namespace
+{
 
 QString itemAt(const QStringList &items, int index)
 {
@@ -43,9 +46,9 @@ const QStringList &SerialDialogModel::ComNumbers()
 
 const QStringList &SerialDialogModel::BaudRates()
 {
-    static const QStringList items = {QStringLiteral("1200"),  QStringLiteral("4800"),  QStringLiteral("9600"),
-                                      QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600"),
-                                      QStringLiteral("115200")};
+    static const QStringList items = {
+        QStringLiteral("1200"),  QStringLiteral("4800"),  QStringLiteral("9600"),  QStringLiteral("19200"),
+        QStringLiteral("38400"), QStringLiteral("57600"), QStringLiteral("115200")};
     return items;
 }
 
@@ -69,7 +72,8 @@ const QStringList &SerialDialogModel::StopBits()
 
 const QStringList &SerialDialogModel::FlowControls()
 {
-    static const QStringList items = {QStringLiteral("None"), QStringLiteral("RTS/CTS"), QStringLiteral("Xon/Xoff")};
+    static const QStringList items = {QStringLiteral("None"), QStringLiteral("RTS/CTS"),
+                                      QStringLiteral("Xon/Xoff")};
     return items;
 }
 
@@ -116,8 +120,31 @@ QString LptDialogModel::BuildSetting() const
     return itemAt(Ports(), port).trimmed();
 }
 
+bool NetDialogModel::LoadSetting(const QString &setting)
+{
+    const QStringList parts = setting.trimmed().split(QLatin1Char(','));
+    if (parts.size() < 2 || parts.size() > 3 ||
+        parts.first().trimmed().compare(QLatin1String("NET"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QStringList address = parts.at(1).trimmed().split(QLatin1Char('.'));
+    const auto numeric = [](const QString &text) {
+        bool ok = false;
+        text.toUInt(&ok);
+        return ok && !text.isEmpty();
+    };
+    if (address.size() != 4 || !std::all_of(address.begin(), address.end(), numeric))
+        return false;
+    const QString portText = parts.size() == 3 ? parts.at(2).trimmed() : QStringLiteral("9100");
+    if (!numeric(portText))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        ip[i] = address.at(i);
+    port = portText;
+    return true;
+}
+
 QString NetDialogModel::BuildSetting() const
 {
-    return QStringLiteral("NET,") + QStringList{ip[0], ip[1], ip[2], ip[3]}.join(QLatin1Char('.')) + QLatin1Char(',')
-           + port.trimmed();
+    return QStringLiteral("NET,") + QStringList{ip[0], ip[1], ip[2], ip[3]}.join(QLatin1Char('.')) +
+           QLatin1Char(',') + port.trimmed();
 }

@@ -46,4 +46,7 @@ struct NetDialogModel {
     QString port = QStringLiteral("9100");
     /// "NET,10.0.20.222,9100".
     QString BuildSetting() const;
+    /// Shows the setting in use ("NET,a.b.c.d[,port]"; 9100 when it names no port);
+    /// false, and nothing changed, when it is no numeric network address.
+    bool LoadSetting(const QString &setting);
 };

@@ -175,6 +175,7 @@ void PortConnection::btnPortSetClick()
         dialog = m_lpt;
         break;
     case PortTypeEth:
+        m_net->ShowSetting(texts().NetworkSetting);
         dialog = m_net;
         break;
     default:

@@ -1,7 +1,7 @@
 #include "TfrmNetSet.h"
 
-#include "lang/LangFile.h"
 #include "connect/PortSelection.h"
+#include "lang/LangFile.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -50,6 +50,16 @@ void TfrmNetSet::ApplyTexts()
     setWindowTitle(LangText(QStringLiteral("FormETH_Caption")));
     lblIP->setText(LangText(QStringLiteral("lblIP")));
     lblPort->setText(LangText(QStringLiteral("FormETH_lblPort")));
+}
+
+void TfrmNetSet::ShowSetting(const QString &setting)
+{
+    if (!m_model.LoadSetting(setting))
+        return;
+    QLineEdit *const parts[] = {txtIP1, txtIP2, txtIP3, txtIP4};
+    for (int i = 0; i < 4; ++i)
+        parts[i]->setText(m_model.ip[i]);
+    edtSubnetMask->setText(m_model.port);
 }
 
 void TfrmNetSet::btnIPOKClick()

@@ -1,6 +1,7 @@
 #pragma once
-// The network dialog ("TCP/IP 设置"): four address fields and the port. The fields keep
-// what was typed from one showing to the next and take digits only.
+// The network dialog ("TCP/IP 设置"): four address fields and the port, digits only.
+// Each showing starts from the setting in use; one that is no numeric address leaves
+// the fields as they were last confirmed.
 
 #include "PortDialogFrame.h"
 
@@ -16,6 +17,8 @@ public:
     explicit TfrmNetSet(QWidget *parent = nullptr);
 
     void btnIPOKClick();
+    /// Fills the fields from the setting in use before the dialog is shown.
+    void ShowSetting(const QString &setting);
 
     QLineEdit *txtIP1 = nullptr;
     QLineEdit *txtIP2 = nullptr;

@@ -1,6 +1,6 @@
 // Setting texts the port dialogs build.
-#include "base/IniStore.h"
 #include "link/PortDialogModels.h"
+#include "base/IniStore.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ TEST(PortDialogs, SerialConfirmBuildsTheSettingFromTheSixLists)
     EXPECT_EQ(serial.BuildSetting(), QStringLiteral("COM1,115200,n,8,1,c"));
     serial.comNo = 2;
     serial.baudRate = 2;
-    serial.parity = 2;     // Even
+    serial.parity = 2;      // Even
     serial.flowControl = 2; // Xon/Xoff
     EXPECT_EQ(serial.BuildSetting(), QStringLiteral("COM3,9600,e,8,1,x"));
     EXPECT_EQ(serial.SystemDefaults(), QStringLiteral("9600,e,8,1,x"));
@@ -22,7 +22,8 @@ TEST(PortDialogs, SerialConfirmBuildsTheSettingFromTheSixLists)
     IniStore store(dir.filePath(QStringLiteral("SerialPorts.ini")));
     serial.parity = 0;
     serial.StoreSystemDefaults(store);
-    EXPECT_EQ(store.readText(QStringLiteral("Ports"), QStringLiteral("COM3")), QStringLiteral("9600,n,8,1,x"));
+    EXPECT_EQ(store.readText(QStringLiteral("Ports"), QStringLiteral("COM3")),
+              QStringLiteral("9600,n,8,1,x"));
 }
 
 TEST(PortDialogs, ParallelAndNetworkSettings)
@@ -36,6 +37,22 @@ TEST(PortDialogs, ParallelAndNetworkSettings)
     NetDialogModel net;
     net.port = QStringLiteral(" 9100 ");
     EXPECT_EQ(net.BuildSetting(), QStringLiteral("NET,10.0.20.222,9100"));
+
+    // The setting in use is shown; what is no numeric address leaves the fields alone.
+    const struct {
+        const char *setting;
+        bool numeric;
+        const char *shown;
+    } loads[] = {{"NET,127.0.0.1,40123", true, "NET,127.0.0.1,40123"},
+                 {"NET,192.168.0.33", true, "NET,192.168.0.33,9100"},
+                 {"NET,printer.local,9100", false, "NET,192.168.0.33,9100"},
+                 {"COM1,115200,n,8,1,c", false, "NET,192.168.0.33,9100"},
+                 {"NET,1.2.3,9100", false, "NET,192.168.0.33,9100"},
+                 {"NET,1.2.3.4,port", false, "NET,192.168.0.33,9100"}};
+    for (const auto &load : loads) {
+        EXPECT_EQ(net.LoadSetting(QString::fromLatin1(load.setting)), load.numeric) << load.setting;
+        EXPECT_EQ(net.BuildSetting(), QString::fromLatin1(load.shown)) << load.setting;
+    }
 
     for (int key : {8, 13, 127, int('0'), int('9')})
         EXPECT_TRUE(CheckImportNumber(key)) << key;
