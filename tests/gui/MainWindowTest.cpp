@@ -10,19 +10,24 @@
 #include "ui/PrinterPanel.h"
 #include "ui/ReplyTimingBox.h"
 
+#include "app/AppContext.h"
+#include "lang/LangFile.h"
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
 #include "model/FeatureTable.h"
 #include "model/HouseModels.h"
+#include "model/TKovuVar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QToolBar>
-#include <QRadioButton>
 #include <QToolButton>
 
 namespace
@@ -294,6 +299,21 @@ TEST_F(MainWindowTest, ReplyTimingChoiceIsKeptShownAndReachesTheCommandLayer)
     EXPECT_EQ(Cmd().Timing(), ReplyTiming::Quick);
     EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("rdoTimingQuick"))->isChecked());
     EXPECT_EQ(window->JobLine()->ModeLabel()->text(), QStringLiteral("Quick replies"));
+}
+
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenSaysSoOnTheJobLine)
+{
+    start();
+    const QString sysPm = KovuVar()->SysPm()->ini().path();
+    QFile::remove(sysPm);
+    ASSERT_TRUE(QDir().mkpath(sysPm)); // a folder in the way of the next save
+    window->findChild<QRadioButton *>(QStringLiteral("rdoTimingQuick"))->click();
+    const QString expected = LangText(QStringLiteral("Lang_Settings_NotWritten")).arg(sysPm);
+    EXPECT_FALSE(expected.startsWith(QStringLiteral("Lang_"))) << "a text of the language files";
+    QLabel *status = window->JobLine()->StatusLine();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text() == expected; }, 5000))
+        << qPrintable(status->text());
+    QDir(sysPm).removeRecursively();
 }
 
 } // namespace

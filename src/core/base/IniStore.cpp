@@ -1,5 +1,8 @@
 #include "base/IniStore.h"
 
+#include "base/StoreProblems.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,6 +13,8 @@
 
 struct IniStore::Data {
     CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+    /// The file exists but could not be read: it is moved aside before the first save.
+    bool unreadable = false;
 };
 
 IniStore::IniStore(const QString &path) : m_path(path), m_data(std::make_unique<Data>())
@@ -28,12 +33,32 @@ bool IniStore::exists() const
 void IniStore::reload()
 {
     m_data->ini.Reset();
+    m_data->unreadable = false;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(m_path).isFile())
+        return; // missing, or a folder in the way: the first save says so
+    const bool read = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = read ? file.readAll() : QByteArray();
+    // NUL bytes are no text this program or the printer tools ever wrote: a damaged file.
+    if (read && file.error() == QFileDevice::NoError && !bytes.contains('\0') &&
+        m_data->ini.LoadData(bytes.constData(), size_t(bytes.size())) >= 0)
         return;
-    const QByteArray bytes = file.readAll();
-    if (m_data->ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
-        m_data->ini.Reset();
+    m_data->ini.Reset();
+    m_data->unreadable = true;
+    ReportStoreProblem({StoreProblem::Kind::Unreadable, m_path, QString()});
+}
+
+bool IniStore::keepUnreadableAside()
+{
+    if (!m_data->unreadable || !QFileInfo::exists(m_path))
+        return true;
+    const QString aside = m_path + QStringLiteral(".unreadable-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!QFile::rename(m_path, aside))
+        return false;
+    m_data->unreadable = false;
+    ReportStoreProblem({StoreProblem::Kind::Unreadable, m_path, aside});
+    return true;
 }
 
 QString IniStore::readText(const QString &section, const QString &key, const QString &fallback) const
@@ -87,12 +112,14 @@ bool IniStore::removeKey(const QString &section, const QString &key)
 bool IniStore::save()
 {
     std::string text;
-    if (m_data->ini.Save(text) < 0)
-        return false;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.data(), qint64(text.size()));
-    return file.commit();
+    bool saved = m_data->ini.Save(text) >= 0 && keepUnreadableAside();
+    if (saved) {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QSaveFile file(m_path);
+        saved = file.open(QIODevice::WriteOnly) &&
+                file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+    }
+    if (!saved)
+        ReportStoreProblem({StoreProblem::Kind::NotWritten, m_path, QString()});
+    return saved;
 }

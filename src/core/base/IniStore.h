@@ -2,8 +2,9 @@
 // An INI file on disk that the program reads and writes (option stores, connect
 // records, per-printer settings). Values are single lines kept as UTF-8 text.
 // Every write goes to a temporary file that replaces the old one, so a crash never
-// leaves half a file; a file that cannot be parsed is treated as empty and left
-// untouched until the next successful write.
+// leaves half a file. A file that cannot be read is treated as empty and, before the
+// first write replaces it, moved aside under a new name; both, and every failed
+// write, are reported through base/StoreProblems.h.
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ public:
     bool save();
 
 private:
+    bool keepUnreadableAside();
+
     struct Data;
     QString m_path;
     std::unique_ptr<Data> m_data;

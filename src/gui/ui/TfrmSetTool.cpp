@@ -1,36 +1,39 @@
 #include "TfrmSetTool.h"
 
 #include "JobBar.h"
-#include "ReplyTimingBox.h"
 #include "PagePanel.h"
 #include "PrinterPanel.h"
+#include "ReplyTimingBox.h"
 
 #include "../app/GuiDialogs.h"
 #include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
 
 #include "app/AppContext.h"
-#include "protocol/CommandSupportLibrary.h"
-#include "base/ProgramFolder.h"
 #include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
+#include "base/ProgramFolder.h"
+#include "base/StoreProblems.h"
 #include "console/ConsoleHook.h"
 #include "lang/LangFile.h"
+#include "lang/StoreProblemText.h"
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
 #include "params/ParamPageHook.h"
 #include "params/ParamPageWidget.h"
 #include "protocol/CommandLayer.h"
+#include "protocol/CommandSupportLibrary.h"
 
+#include "status/StatusFrames.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include "status/StatusFrames.h"
 
 #include <QToolBar>
 #include <QToolButton>
@@ -69,6 +72,7 @@ TfrmSetTool::~TfrmSetTool()
 {
     // The printer thread ends first (bounded): nothing below may still be in use there.
     m_jobs.Shutdown();
+    SetStoreProblemHandler({});
     m_startupTimer.stop();
     m_pageTimer.stop();
     if (Cmd().Messages == m_dialogs)
@@ -109,6 +113,13 @@ void TfrmSetTool::setUpPrinterThread()
     m_quitDeadline.setInterval(int(PrinterJobs::DefaultQuitDeadline.count()));
     connect(&m_quitDeadline, &QTimer::timeout, this, &QWidget::close);
     m_jobBar = new JobBar(m_jobs, this);
+    // A settings file that cannot be read or written says so on the job line; stores
+    // are written on either thread.
+    SetStoreProblemHandler([bar = QPointer<JobBar>(m_jobBar)](const StoreProblem &problem) {
+        if (bar)
+            QMetaObject::invokeMethod(
+                bar, [bar, problem] { bar->ShowText(StoreProblemText(problem)); }, Qt::QueuedConnection);
+    });
 }
 
 void TfrmSetTool::FormCreate()
@@ -158,8 +169,8 @@ void TfrmSetTool::FormCreate()
     connectPrinterPanel();
     AttachStatusFrames(this);
     StartupTimeline::Mark(QStringLiteral("status frames"));
-    ParamPageWidget *params =
-        InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs, m_dialogs, m_args.factoryMode);
+    ParamPageWidget *params = InstallParamPage(this, Page(QStringLiteral("pnlConfig"))->body(), &m_jobs,
+                                               m_dialogs, m_args.factoryMode);
     StartupTimeline::Mark(QStringLiteral("parameter page"));
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
     StartupTimeline::Mark(QStringLiteral("console"));

@@ -1,0 +1,16 @@
+#include "lang/StoreProblemText.h"
+
+#include "lang/LangFile.h"
+
+QString StoreProblemText(const StoreProblem &problem)
+{
+    switch (problem.kind) {
+    case StoreProblem::Kind::Unreadable:
+        if (!problem.keptAs.isEmpty())
+            return LangText(QStringLiteral("Lang_Settings_KeptAside")).arg(problem.path, problem.keptAs);
+        return LangText(QStringLiteral("Lang_Settings_Unreadable")).arg(problem.path);
+    case StoreProblem::Kind::NotWritten:
+        break;
+    }
+    return LangText(QStringLiteral("Lang_Settings_NotWritten")).arg(problem.path);
+}
