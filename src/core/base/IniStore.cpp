@@ -45,7 +45,7 @@ void IniStore::reload()
         return;
     m_data->ini.Reset();
     m_data->unreadable = true;
-    ReportStoreProblem({StoreProblem::Kind::Unreadable, m_path, QString()});
+    ReportStoreProblem({StoreProblem::Kind::Unreadable, m_path, QString(), QString()});
 }
 
 bool IniStore::keepUnreadableAside()
@@ -57,7 +57,7 @@ bool IniStore::keepUnreadableAside()
     if (!QFile::rename(m_path, aside))
         return false;
     m_data->unreadable = false;
-    ReportStoreProblem({StoreProblem::Kind::Unreadable, m_path, aside});
+    ReportStoreProblem({StoreProblem::Kind::Unreadable, m_path, aside, QString()});
     return true;
 }
 
@@ -120,6 +120,6 @@ bool IniStore::save()
                 file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
     }
     if (!saved)
-        ReportStoreProblem({StoreProblem::Kind::NotWritten, m_path, QString()});
+        ReportStoreProblem({StoreProblem::Kind::NotWritten, m_path, QString(), QString()});
     return saved;
 }

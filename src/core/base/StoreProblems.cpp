@@ -18,7 +18,7 @@ QList<StoreProblem> unheard;
 QString identity(const StoreProblem &problem)
 {
     return QString::number(int(problem.kind)) + QLatin1Char('\n') + problem.path + QLatin1Char('\n') +
-           problem.keptAs;
+           problem.keptAs + QLatin1Char('\n') + problem.language;
 }
 } // namespace
 
@@ -43,6 +43,10 @@ QString DescribeStoreProblem(const StoreProblem &problem)
             return QStringLiteral("%1 could not be read; it was kept as %2 and the defaults are used.")
                 .arg(problem.path, problem.keptAs);
         return QStringLiteral("%1 could not be read; the defaults are used.").arg(problem.path);
+    case StoreProblem::Kind::LanguageUnusable:
+        return QStringLiteral(
+                   "%1 has no texts for language %2 (missing, empty or unreadable); English is used.")
+            .arg(problem.path, problem.language);
     case StoreProblem::Kind::NotWritten:
         break;
     }

@@ -13,11 +13,15 @@ struct StoreProblem {
         Unreadable,
         /// A save failed (read-only file or folder, a folder in the way, a full disk).
         NotWritten,
+        /// A language file without texts for `language`; the default language is used.
+        LanguageUnusable,
     };
     Kind kind = Kind::NotWritten;
     QString path;
     /// Where an unreadable file was moved before defaults replaced it; empty otherwise.
     QString keptAs;
+    /// The LCID of a language without texts.
+    QString language;
 };
 
 using StoreProblemHandler = std::function<void(const StoreProblem &)>;

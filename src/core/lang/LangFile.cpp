@@ -2,6 +2,7 @@
 
 #include "base/EmbeddedIni.h"
 #include "base/ProgramFolder.h"
+#include "base/StoreProblems.h"
 #include "base/UserMessages.h"
 
 #include <QHash>
@@ -9,10 +10,13 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 QMutex langLock;
 QString currentLangID = QStringLiteral("1033");
 QHash<QString, std::shared_ptr<const EmbeddedIni>> fileCache;
+/// Whether a language's file holds its section, per file and LCID.
+QHash<QString, bool> usableCache;
 
 std::shared_ptr<const EmbeddedIni> cachedFile(const QString &path)
 {
@@ -46,8 +50,8 @@ void SetCurrentLangID(const QString &lcid)
 
 QString ResolveLangFile(const QString &fileName, const QString &section)
 {
-    if (fileName == QLatin1String(BaseLangFileName) && section == CurrentLangID()
-        && KnownLangIDs().contains(section))
+    if (fileName == QLatin1String(BaseLangFileName) && section == CurrentLangID() &&
+        KnownLangIDs().contains(section))
         return ProgramFolder() + QStringLiteral("UtilityLanguage_") + section + QStringLiteral(".ini");
     return ProgramFolder() + fileName;
 }
@@ -57,15 +61,46 @@ QString LangFileText(const QString &fileName, const QString &section, const QStr
     return cachedFile(ResolveLangFile(fileName, section))->value(section, key);
 }
 
+namespace
+{
+/// False when the language's file is missing, empty or cannot be read, or the LCID is
+/// none the files know; told once per file and LCID.
+bool languageUsable(const QString &path, const QString &lcid)
+{
+    const QString id = path + QLatin1Char('\n') + lcid;
+    {
+        QMutexLocker lock(&langLock);
+        if (const auto it = usableCache.constFind(id); it != usableCache.constEnd())
+            return *it;
+    }
+    const bool usable = !cachedFile(path)->keys(lcid).isEmpty();
+    {
+        QMutexLocker lock(&langLock);
+        usableCache.insert(id, usable);
+    }
+    if (!usable)
+        ReportStoreProblem({StoreProblem::Kind::LanguageUnusable, path, QString(), lcid});
+    return usable;
+}
+} // namespace
+
 QString LangText(const QString &key)
 {
-    return LangFileText(QLatin1String(BaseLangFileName), CurrentLangID(), key);
+    const QString base = QLatin1String(BaseLangFileName);
+    const QString lcid = CurrentLangID();
+    if (lcid == QLatin1String(DefaultLangID) || languageUsable(ResolveLangFile(base, lcid), lcid))
+        return LangFileText(base, lcid, key);
+    const QString fallback = QLatin1String(DefaultLangID);
+    return cachedFile(ProgramFolder() + QStringLiteral("UtilityLanguage_") + fallback +
+                      QStringLiteral(".ini"))
+        ->value(fallback, key);
 }
 
 void ClearLangFileCache()
 {
     QMutexLocker lock(&langLock);
     fileCache.clear();
+    usableCache.clear();
 }
 
 void ReloadCommonTexts(CommonTexts &texts)

@@ -9,6 +9,8 @@ QString StoreProblemText(const StoreProblem &problem)
         if (!problem.keptAs.isEmpty())
             return LangText(QStringLiteral("Lang_Settings_KeptAside")).arg(problem.path, problem.keptAs);
         return LangText(QStringLiteral("Lang_Settings_Unreadable")).arg(problem.path);
+    case StoreProblem::Kind::LanguageUnusable:
+        return LangText(QStringLiteral("Lang_Settings_LanguageUnusable")).arg(problem.path, problem.language);
     case StoreProblem::Kind::NotWritten:
         break;
     }

@@ -102,7 +102,7 @@ TEST_F(IniStoreProblems, AnUnreadableFileIsKeptAsideBeforeDefaultsReplaceIt)
 TEST(StoreProblemReport, ProblemsBeforeAHandlerAreHeardByTheNextOne)
 {
     SetStoreProblemHandler({});
-    ReportStoreProblem({StoreProblem::Kind::NotWritten, QStringLiteral("/early/Utility.ini"), QString()});
+    ReportStoreProblem({StoreProblem::Kind::NotWritten, QStringLiteral("/early/Utility.ini"), QString(), QString()});
     QStringList heard;
     SetStoreProblemHandler([&heard](const StoreProblem &problem) { heard.append(problem.path); });
     EXPECT_EQ(heard, QStringList{QStringLiteral("/early/Utility.ini")});

@@ -3,6 +3,7 @@
 
 #include "TempProgramFolder.h"
 
+#include "base/StoreProblems.h"
 #include "lang/LangFile.h"
 #include "lang/LanguageSwitch.h"
 #include "lang/TConstLangV.h"
@@ -12,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class LangFileTest : public ::testing::Test
 {
@@ -30,7 +32,8 @@ TEST_F(LangFileTest, CurrentKnownLanguageReadsItsOwnFile)
 {
     const QString base = QLatin1String(BaseLangFileName);
     EXPECT_EQ(LangText(QStringLiteral("Caption")), QStringLiteral("Utility"));
-    EXPECT_EQ(LangFileText(base, QStringLiteral("Global"), QStringLiteral("_Version")), QStringLiteral("V9.9"));
+    EXPECT_EQ(LangFileText(base, QStringLiteral("Global"), QStringLiteral("_Version")),
+              QStringLiteral("V9.9"));
     // Another known LCID than the current one is read from the base file.
     EXPECT_EQ(LangFileText(base, QStringLiteral("2052"), QStringLiteral("Caption")), QString());
     SetCurrentLangID(QStringLiteral("2052"));
@@ -40,14 +43,32 @@ TEST_F(LangFileTest, CurrentKnownLanguageReadsItsOwnFile)
     EXPECT_EQ(LangText(QStringLiteral("Caption")), QStringLiteral("Section in the base file"));
 }
 
-TEST_F(LangFileTest, MissingKeysFilesAndSectionsGiveEmptyTexts)
+TEST_F(LangFileTest, MissingKeysGiveEmptyTexts)
 {
     EXPECT_EQ(LangText(QStringLiteral("NoSuchKey")), QString());
     // The per-language file lacks a key that the base file has in the same section.
     folder.write(QStringLiteral("UtilityLanguage.ini"), QStringLiteral("[1033]\nOnlyInBase=base\n"));
     EXPECT_EQ(LangText(QStringLiteral("OnlyInBase")), QString());
-    SetCurrentLangID(QStringLiteral("1046"));
-    EXPECT_EQ(LangText(QStringLiteral("Caption")), QString()) << "no 1046 file";
+}
+
+TEST_F(LangFileTest, ALanguageWithoutTextsIsToldOnceAndEnglishStandsIn)
+{
+    QStringList heard;
+    SetStoreProblemHandler([&heard](const StoreProblem &problem) {
+        if (problem.kind == StoreProblem::Kind::LanguageUnusable)
+            heard << problem.language;
+    });
+    folder.write(QStringLiteral("UtilityLanguage_2052.ini"), QString()); // emptied
+    const char *const unusable[] = {"1046" /* no file */, "2052" /* empty file */, "9999" /* unknown code */};
+    for (const char *lcid : unusable) {
+        SCOPED_TRACE(lcid);
+        SetCurrentLangID(QString::fromLatin1(lcid));
+        EXPECT_EQ(LangText(QStringLiteral("Caption")), QStringLiteral("Utility"));
+        EXPECT_EQ(LangText(QStringLiteral("_MSG_Title_Error")), QStringLiteral("Error"));
+    }
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("1046"), QStringLiteral("2052"), QStringLiteral("9999")}))
+        << "each told once, not at every text";
+    SetStoreProblemHandler({});
 }
 
 TEST_F(LangFileTest, StoreRemovesFramingOnesAndLoadsOnce)
@@ -62,7 +83,8 @@ TEST_F(LangFileTest, StoreRemovesFramingOnesAndLoadsOnce)
     EXPECT_EQ(store.LanguageName(QStringLiteral("Lang_Word_RU")), QStringLiteral("Русский"));
 
     store.SetLangID(QStringLiteral("2052"));
-    EXPECT_EQ(store.Text(QStringLiteral("_MSG_Title_Error")), QStringLiteral("Error")) << "until LoadTexts runs";
+    EXPECT_EQ(store.Text(QStringLiteral("_MSG_Title_Error")), QStringLiteral("Error"))
+        << "until LoadTexts runs";
     store.LoadTexts();
     EXPECT_EQ(store.Text(QStringLiteral("_MSG_Title_Error")), QStringLiteral("错误"));
     QString id, name;
@@ -98,7 +120,8 @@ TEST_F(LangFileTest, LanguageBoxSwitchesOnlyToAnotherEntryAndRemembersIt)
 TEST(TextLists, SplitTextKeepsThePieceAfterTheLastSeparator)
 {
     const QString comma = QStringLiteral(",");
-    EXPECT_EQ(SplitText(QStringLiteral("a,b"), comma), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(SplitText(QStringLiteral("a,b"), comma),
+              QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(SplitText(QStringLiteral("a,b,"), comma),
               QStringList({QStringLiteral("a"), QStringLiteral("b"), QString()}));
     EXPECT_EQ(SplitText(QString(), comma), QStringList({QString()}));
