@@ -3,6 +3,7 @@
 #include "GuiFixture.h"
 #include "SimProcess.h"
 
+#include "lang/LangFile.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 
@@ -15,7 +16,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 class StatusFramesTest : public GuiFixture
 {
@@ -23,9 +25,9 @@ protected:
     void startWithSim(const char *generation)
     {
         record = recordDir.filePath(QStringLiteral("frames.hex"));
-        ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--generation"),
-                               QString::fromLatin1(generation), QStringLiteral("--record"), record,
-                               QStringLiteral("--quiet")}));
+        ASSERT_TRUE(sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                               QStringLiteral("--generation"), QString::fromLatin1(generation),
+                               QStringLiteral("--record"), record, QStringLiteral("--quiet")}));
         start({QStringLiteral("-EN")});
         usePort(sim.netSetting());
     }
@@ -78,9 +80,48 @@ TEST_F(StatusFramesTest, TestButtonsFollowTheModelAndSendTheirAction)
         if (!b->isHidden())
             places.append(b->pos());
     }
-    std::sort(places.begin(), places.end(), [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    std::sort(places.begin(), places.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     for (int n = 0; n < places.size(); ++n)
         EXPECT_EQ(places.at(n).y(), (n / 2) * (30 + 14) + 17) << n;
+}
+
+TEST_F(StatusFramesTest, ActionsThatChangeThePrinterAskFirstAndEveryOutcomeIsShown)
+{
+    startWithSim("2");
+    chooseModel("VX-D320T");
+    QPushButton *factory = testButton("btnFactoryDefault");
+    ASSERT_TRUE(factory && !factory->isHidden());
+    auto *status =
+        window->Page(QStringLiteral("pnlTest"))->findChild<QLabel *>(QStringLiteral("lblTestStatus"));
+    ASSERT_TRUE(status);
+    const QByteArray factoryFrame = frameHex("do \"factory_default\"");
+
+    answer = 0; // no
+    QTest::mouseClick(factory, Qt::LeftButton);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(factory->text().simplified())) << qPrintable(shown.first());
+    printerState();
+    EXPECT_FALSE(frames().contains(factoryFrame)) << "nothing sent after no";
+    EXPECT_TRUE(status->text().isEmpty());
+
+    answer = 1; // yes
+    QTest::mouseClick(factory, Qt::LeftButton);
+    QTRY_VERIFY(!window->Jobs().Busy());
+    EXPECT_TRUE(frames().contains(factoryFrame));
+    EXPECT_EQ(status->text(), LangText(QStringLiteral("Lang_Test_Sent")).arg(factory->text().simplified()));
+
+    // A harmless action runs at once, and a printer that is gone is told on the page.
+    shown.clear();
+    sim.stop();
+    QTest::mouseClick(testButton("Button6"), Qt::LeftButton);
+    QTRY_VERIFY(!window->Jobs().Busy());
+    EXPECT_TRUE(status->text().startsWith(testButton("Button6")->text().simplified()))
+        << qPrintable(status->text());
+    EXPECT_NE(status->text(),
+              LangText(QStringLiteral("Lang_Test_Sent")).arg(testButton("Button6")->text().simplified()));
+    const QString question = LangText(QStringLiteral("Lang_Test_AskFirst")).section(QStringLiteral("%1"), 1);
+    EXPECT_TRUE(shown.filter(question).isEmpty()) << "no question before the cutter test";
 }
 
 TEST_F(StatusFramesTest, StatusAndInformationOfAKeyNumberPrinter)
@@ -96,7 +137,8 @@ TEST_F(StatusFramesTest, StatusAndInformationOfAKeyNumberPrinter)
 
     QTest::mouseClick(panel->btnGetPrinterInfo, Qt::LeftButton);
     QTRY_VERIFY(panel->btnGetPrinterInfo->isEnabled());
-    EXPECT_TRUE(panel->edtVersion->text().startsWith(QStringLiteral("V20"))) << panel->edtVersion->text().toStdString();
+    EXPECT_TRUE(panel->edtVersion->text().startsWith(QStringLiteral("V20")))
+        << panel->edtVersion->text().toStdString();
     EXPECT_FALSE(panel->edtPrtL->text().isEmpty());
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
 }

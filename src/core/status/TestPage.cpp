@@ -6,18 +6,18 @@
 const QList<TestButton> &TestButtons()
 {
     static const QList<TestButton> buttons = {
-        {TestAction::CalibrateSensor, "btnCalibrateSensor", "calibrate"},
-        {TestAction::FactoryDefault, "btnFactoryDefault", "factory-default"},
+        {TestAction::CalibrateSensor, "btnCalibrateSensor", "calibrate", true},
+        {TestAction::FactoryDefault, "btnFactoryDefault", "factory-default", true},
         {TestAction::ConfigPage, "btnConfigPage", "config-page"},
         {TestAction::SensorGraph, "btnPrintTestPage", "sensor-graph"},
         {TestAction::Pattern, "btnPrintModel", "pattern"},
         {TestAction::AdvancedCalibration, "Button12", "advanced-calibration"},
         {TestAction::CutterTest, "Button6", "cutter"},
         {TestAction::BuzzerTest, "Button8", "buzzer"},
-        {TestAction::LearnWithPaper, "BtnHavePaperAutoLearn", "learn-paper"},
-        {TestAction::LearnWithoutPaper, "BtnNoPaperAutoLearn", "learn-nopaper"},
-        {TestAction::LearnBlackMark, "Button16", "learn-blackmark"},
-        {TestAction::LearnLabel, "Button15", "learn-label"},
+        {TestAction::LearnWithPaper, "BtnHavePaperAutoLearn", "learn-paper", true},
+        {TestAction::LearnWithoutPaper, "BtnNoPaperAutoLearn", "learn-nopaper", true},
+        {TestAction::LearnBlackMark, "Button16", "learn-blackmark", true},
+        {TestAction::LearnLabel, "Button15", "learn-label", true},
         {TestAction::DisplayLanguage, "btnDisplayLang", nullptr},
         {TestAction::RfidTest, "btnRfidTest", nullptr},
     };

@@ -29,6 +29,9 @@ struct TestButton {
     TestAction action;
     const char *control; // the button's name on the page
     const char *cliName; // the word vexel-cli takes, or nullptr
+    /// Changes what the printer keeps (its settings, the learned media): the window
+    /// asks before it sends.
+    bool asksFirst = false;
 };
 
 /// Every button of the page in its placing order.
@@ -47,7 +50,7 @@ struct TestPageInput {
     int protocolGeneration = 2;
     QString secondPrinterList; // the brand's second printer list (comma framed)
     int buttonWidth = 160;
-    int buttonHeight = 30;     // the height of btnConfigPage
+    int buttonHeight = 30; // the height of btnConfigPage
 };
 
 /// Visibility, enabling and the two-column places of every button; hidden buttons

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,7 +58,9 @@ TestPageFrame::TestPageFrame(QWidget *body, PrinterJobs &jobs, AppDialogs *dialo
         m_buttons.insert(int(action), button);
     }
     m_statusLine->setObjectName(QStringLiteral("lblTestStatus"));
-    m_statusLine->setGeometry(23, 400, 2 * ButtonWidth + 23, 24);
+    m_statusLine->setGeometry(23, 400, 3 * ButtonWidth + 46, 48);
+    m_statusLine->setWordWrap(true);
+    m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyTexts();
     ConfigureTestPage();
 }
@@ -84,8 +87,25 @@ void TestPageFrame::ConfigureTestPage()
     }
 }
 
+bool TestPageFrame::confirmed(TestAction action) const
+{
+    const auto def = std::find_if(TestButtons().begin(), TestButtons().end(),
+                                  [action](const TestButton &b) { return b.action == action; });
+    if (def == TestButtons().end() || !def->asksFirst || !m_dialogs)
+        return true;
+    return m_dialogs->AskQuestion(LangText(QStringLiteral("Lang_Test_AskFirst")).arg(actionName(action)));
+}
+
+QString TestPageFrame::actionName(TestAction action) const
+{
+    const QPushButton *button = m_buttons.value(int(action));
+    return button ? button->text().simplified() : QString();
+}
+
 void TestPageFrame::DoAct(TestAction action)
 {
+    if (!confirmed(action))
+        return;
     m_statusLine->clear();
     auto result = std::make_shared<ActResult>();
     const QString model = m_traits().model;
@@ -115,16 +135,24 @@ void TestPageFrame::DoAct(TestAction action)
 
 void TestPageFrame::actionDone(TestAction action, bool opened, int generation, bool written)
 {
-    if (!opened)
+    // Every action ends with its outcome in the page's status line.
+    const QString name = actionName(action);
+    if (!opened) {
+        m_statusLine->setText(
+            LangText(QStringLiteral("Lang_Test_Failed")).arg(name, Cmd().Texts.ErrOpenPort));
         return; // the port's own error box was shown
+    }
     if (generation == 0) {
+        m_statusLine->setText(
+            LangText(QStringLiteral("Lang_Test_Failed")).arg(name, Cmd().Texts.ProbeNoAnswer));
         if (m_dialogs)
             m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
         return;
     }
     // A failed action is told quietly in the page's status line; no box for it.
-    if (!written)
-        m_statusLine->setText(Cmd().Texts.ErrWriteData);
+    m_statusLine->setText(
+        written ? LangText(QStringLiteral("Lang_Test_Sent")).arg(name)
+                : LangText(QStringLiteral("Lang_Test_Failed")).arg(name, Cmd().Texts.ErrWriteData));
     ConfigureTestPage(); // the generation may have changed what is enabled
     if (action == TestAction::AdvancedCalibration && generation != 1)
         openAdvancedCalibration();

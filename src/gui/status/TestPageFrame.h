@@ -19,8 +19,9 @@ class TestPageFrame : public QObject
 {
     Q_OBJECT
 public:
-    TestPageFrame(QWidget *body, PrinterJobs &jobs, AppDialogs *dialogs, std::function<PrinterTraits()> traits,
-                  std::function<QString()> secondPrinterList, QObject *parent = nullptr);
+    TestPageFrame(QWidget *body, PrinterJobs &jobs, AppDialogs *dialogs,
+                  std::function<PrinterTraits()> traits, std::function<QString()> secondPrinterList,
+                  QObject *parent = nullptr);
 
     /// Visibility and places of the buttons for the current printer.
     void ConfigureTestPage();
@@ -31,6 +32,10 @@ public:
     QLabel *StatusLine() const { return m_statusLine; }
 
 private:
+    /// True unless the action changes what the printer keeps and the user said no.
+    bool confirmed(TestAction action) const;
+    /// The button's caption, which names the action in the user's language.
+    QString actionName(TestAction action) const;
     void actionDone(TestAction action, bool opened, int generation, bool written);
     void openAdvancedCalibration();
 
