@@ -4,6 +4,7 @@
 #include "SimProcess.h"
 
 #include "lang/LangFile.h"
+#include "ui/JobBar.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -141,4 +143,43 @@ TEST_F(StatusFramesTest, StatusAndInformationOfAKeyNumberPrinter)
         << panel->edtVersion->text().toStdString();
     EXPECT_FALSE(panel->edtPrtL->text().isEmpty());
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StatusFramesTest, FailedReadsSaySoAndClearWhatIsNoLongerKnown)
+{
+    startWithSim("2");
+    chooseModel("VX-D320T");
+    PrinterPanel *panel = window->Printer();
+    QTest::mouseClick(panel->btnGetPrinterInfo, Qt::LeftButton);
+    QTRY_VERIFY(panel->btnGetPrinterInfo->isEnabled());
+    ASSERT_FALSE(panel->edtVersion->text().isEmpty());
+
+    // A printer that takes the connection and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    usePort(QStringLiteral("NET,127.0.0.1,%1").arg(silent.serverPort()));
+    QTest::mouseClick(panel->btnGetState, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->btnGetState->isEnabled(), 60000);
+    EXPECT_TRUE(panel->REStatus->toPlainText().contains(Cmd().Texts.ErrReadData))
+        << qPrintable(panel->REStatus->toPlainText());
+    EXPECT_TRUE(window->JobLine()->StatusLine()->text().startsWith(Cmd().Texts.ErrReadData))
+        << qPrintable(window->JobLine()->StatusLine()->text());
+
+    window->JobLine()->ShowText(QString());
+    QTest::mouseClick(panel->btnGetPrinterInfo, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->btnGetPrinterInfo->isEnabled(), 60000);
+    for (QLineEdit *field : {panel->edtVersion, panel->txtNO, panel->edtCutTimes, panel->edtPrtL})
+        EXPECT_TRUE(field->text().isEmpty()) << qPrintable(field->objectName() + QLatin1Char('=') + field->text());
+    const QString told = window->JobLine()->StatusLine()->text();
+    EXPECT_TRUE(told.startsWith(Cmd().Texts.ErrReadData) || told.startsWith(Cmd().Texts.ProbeNoAnswer))
+        << qPrintable(told);
+
+    // Another model: nothing of the last printer stays on screen.
+    usePort(sim.netSetting());
+    QTest::mouseClick(panel->btnGetPrinterInfo, Qt::LeftButton);
+    QTRY_VERIFY(panel->btnGetPrinterInfo->isEnabled());
+    ASSERT_FALSE(panel->edtVersion->text().isEmpty());
+    chooseModel("VX-D100T");
+    EXPECT_TRUE(panel->edtVersion->text().isEmpty());
+    EXPECT_TRUE(panel->REStatus->toPlainText().isEmpty());
 }

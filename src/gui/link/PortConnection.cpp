@@ -211,6 +211,7 @@ void PortConnection::ModelChanged(const QString &defName, const QString &basName
 {
     m_model = defName;
     m_baseModel = basName;
+    m_panel->ClearPrinterState(); // the previous printer's figures say nothing about this one
     TDevPrt *dev = device();
     if (!dev) {
         afterProbe();
@@ -288,6 +289,9 @@ void PortConnection::showOutcome(const ConnectOutcome &outcome)
     if (connected) {
         PrinterResolution = outcome.resolution;
         emit resolutionRead(outcome.resolution);
+    } else {
+        PrinterResolution.clear();
+        m_panel->ClearPrinterState();
     }
     if (outcome.versionRead) {
         m_panel->edtVersion->setText(outcome.version);

@@ -82,6 +82,8 @@ void PrinterStateFrame::btnGetStateClick()
     job.name = QStringLiteral("status read");
     job.run = [reading, traits](JobContext &) -> JobResult {
         *reading = ReadPrinterStatus(Cmd(), traits);
+        if (reading->outcome == ReadOutcome::Done && reading->count <= 0)
+            return PrinterError{Cmd().Texts.ErrReadData, Cmd().LastTransportResult};
         return NoAnswerFailure(reading->outcome == ReadOutcome::NoAnswer);
     };
     job.finished = [this, reading] { showStatus(*reading); };
@@ -94,7 +96,17 @@ void PrinterStateFrame::showStatus(const StatusReading &reading)
 {
     if (reading.outcome == ReadOutcome::NoAnswer && m_dialogs)
         m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
-    m_panel->REStatus->setHtml(StatusHtml(reading.keys));
+    // A read that brought nothing shows why instead of an empty (or all-clear) list.
+    QString failure;
+    if (reading.outcome == ReadOutcome::PortFailed)
+        failure = Cmd().Texts.ErrOpenPort;
+    else if (reading.outcome == ReadOutcome::NoAnswer)
+        failure = Cmd().Texts.ProbeNoAnswer;
+    else if (reading.count <= 0)
+        failure = Cmd().Texts.ErrReadData;
+    m_panel->REStatus->setHtml(failure.isEmpty() ? StatusHtml(reading.keys)
+                                                 : markOf(StatusSeverity::Error) + QStringLiteral("&nbsp;") +
+                                                       failure.toHtmlEscaped());
     m_panel->btnGetState->setEnabled(true);
 }
 
@@ -120,6 +132,8 @@ void PrinterStateFrame::btnGetPrinterInfoClick()
     job.name = QStringLiteral("printer information");
     job.run = [info, traits](JobContext &) -> JobResult {
         *info = ReadPrinterInformation(Cmd(), traits);
+        if (info->outcome == ReadOutcome::Done && !info->complete)
+            return PrinterError{Cmd().Texts.ErrReadData, Cmd().LastTransportResult};
         return NoAnswerFailure(info->outcome == ReadOutcome::NoAnswer);
     };
     job.finished = [this, info] { showInfo(*info); };
@@ -134,15 +148,12 @@ void PrinterStateFrame::showInfo(const PrinterInfo &info)
 {
     if (info.outcome == ReadOutcome::NoAnswer && m_dialogs)
         m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
-    // An empty answer ends the reading; the later fields keep what they showed.
-    if (!info.version.isEmpty())
-        m_panel->edtVersion->setText(info.version);
-    if (!info.serialNo.isEmpty())
-        m_panel->txtNO->setText(info.serialNo);
-    if (!info.cutCount.isEmpty())
-        m_panel->edtCutTimes->setText(info.cutCount);
-    if (!info.distance.isEmpty())
-        m_panel->edtPrtL->setText(info.distance);
+    // An empty answer ends the reading; what was not read this time is no longer
+    // known and is not shown (the job line tells the read error).
+    m_panel->edtVersion->setText(info.version);
+    m_panel->txtNO->setText(info.serialNo);
+    m_panel->edtCutTimes->setText(info.cutCount);
+    m_panel->edtPrtL->setText(info.distance);
     showWaiting(false);
     m_panel->btnGetPrinterInfo->setEnabled(true);
 }

@@ -103,6 +103,13 @@ void PrinterPanel::ApplyTexts()
     UpdatePortButton();
 }
 
+void PrinterPanel::ClearPrinterState()
+{
+    for (QLineEdit *field : {edtVersion, txtNO, edtCutTimes, edtPrtL})
+        field->clear();
+    REStatus->clear();
+}
+
 void PrinterPanel::UpdatePortButton()
 {
     const bool usb = cbbPortType->currentIndex() <= 0;

@@ -43,4 +43,7 @@ public:
     void ApplyTexts();
     /// The port button's caption for the chosen port type: "Lang_AutoUSB" for USB.
     void UpdatePortButton();
+    /// Forgets what the last printer told (information and status): after a model
+    /// change or a connection that failed, none of it is known any more.
+    void ClearPrinterState();
 };
