@@ -71,6 +71,8 @@ FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
         if (step != Step::Skipped)
             return step;
     }
+    if (const Step step = nextLabel(frame); step != Step::Skipped)
+        return step;
     if (!alignToPrefix())
         return Step::NeedMore;
     const QByteArray afterPrefix = m_buffer.mid(framePrefix().size(), getKeyWord().size());
@@ -129,7 +131,8 @@ FrameSplitter::Step FrameSplitter::nextTextFrame(SimFrame &frame)
     frame.raw = m_buffer.left(lineEnd + 2);
     parseTextBody(body, frame);
     m_buffer.remove(0, lineEnd + 2);
-    m_legacyPackets = frame.verb == "do" && frame.operands.value(0) == "download";
+    m_legacyPackets = frame.verb == "do" && (frame.operands.value(0) == "download" ||
+                                             frame.operands.value(0) == "rfid_limit_key_download");
     return Step::Frame;
 }
 
@@ -148,6 +151,29 @@ FrameSplitter::Step FrameSplitter::nextLegacyPacket(SimFrame &frame)
     frame.kind = SimFrame::Kind::LegacyPacket;
     frame.raw = m_buffer.left(LegacyPacketBytes);
     m_buffer.remove(0, LegacyPacketBytes);
+    return Step::Frame;
+}
+
+// A raw ZPL label that begins before the next frame; Skipped when there is none.
+FrameSplitter::Step FrameSplitter::nextLabel(SimFrame &frame)
+{
+    const qsizetype start = m_buffer.indexOf("^XA");
+    const qsizetype prefix = m_buffer.indexOf(framePrefix());
+    if (start < 0 || (prefix >= 0 && prefix < start))
+        return Step::Skipped;
+    discard(start);
+    const qsizetype end = m_buffer.indexOf("^XZ");
+    if (end < 0) {
+        if (m_buffer.size() > MaxTextFrame)
+            discard(m_buffer.size());
+        return Step::NeedMore;
+    }
+    qsizetype size = end + 3;
+    if (m_buffer.mid(size, 2) == "\r\n")
+        size += 2;
+    frame.kind = SimFrame::Kind::Label;
+    frame.raw = m_buffer.left(size);
+    m_buffer.remove(0, size);
     return Step::Frame;
 }
 
