@@ -154,26 +154,34 @@ FrameSplitter::Step FrameSplitter::nextLegacyPacket(SimFrame &frame)
     return Step::Frame;
 }
 
-// A raw ZPL label that begins before the next frame; Skipped when there is none.
+// A raw ZPL label ("^XA" to "^XZ") that begins before the next frame; Skipped when
+// there is none. The line end after "^XZ" is not part of it: it is skipped like any
+// byte outside a frame, so the label is the same however its bytes arrive.
 FrameSplitter::Step FrameSplitter::nextLabel(SimFrame &frame)
 {
-    const qsizetype start = m_buffer.indexOf("^XA");
+    static const QByteArray start("^XA");
+    const qsizetype at = m_buffer.indexOf(start);
     const qsizetype prefix = m_buffer.indexOf(framePrefix());
-    if (start < 0 || (prefix >= 0 && prefix < start))
+    if (at < 0 || (prefix >= 0 && prefix < at)) {
+        // A label's start may still be arriving: keep its first bytes.
+        for (qsizetype n = start.size() - 1; n > 0 && prefix < 0; --n) {
+            if (m_buffer.endsWith(start.left(n))) {
+                discard(m_buffer.size() - n);
+                return Step::NeedMore;
+            }
+        }
         return Step::Skipped;
-    discard(start);
+    }
+    discard(at);
     const qsizetype end = m_buffer.indexOf("^XZ");
     if (end < 0) {
         if (m_buffer.size() > MaxTextFrame)
             discard(m_buffer.size());
         return Step::NeedMore;
     }
-    qsizetype size = end + 3;
-    if (m_buffer.mid(size, 2) == "\r\n")
-        size += 2;
     frame.kind = SimFrame::Kind::Label;
-    frame.raw = m_buffer.left(size);
-    m_buffer.remove(0, size);
+    frame.raw = m_buffer.left(end + 3);
+    m_buffer.remove(0, end + 3);
     return Step::Frame;
 }
 

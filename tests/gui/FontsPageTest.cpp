@@ -91,7 +91,7 @@ TEST_F(FontsPageTest, DownloadListTestLabelAndDelete)
     };
     QTRY_COMPARE(labels().size(), 1);
     EXPECT_EQ(labels().first(), QByteArray("^XA\r\n^CI28\r\n^A@N,50,50,R:song.ttf\r\n^FO100,100\r\n"
-                                           "^FH^FDHi_5EXZ^FS\r\n^XZ\r\n"));
+                                           "^FH^FDHi_5EXZ^FS\r\n^XZ"));
 
     answer = 1;
     fonts->btnDeleteCurFont->click();
