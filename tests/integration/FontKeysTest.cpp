@@ -12,9 +12,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace
 {
@@ -216,4 +219,35 @@ TEST(CliFontKeys, KeyDownloadAndFontTestThroughTheCommandLine)
         const CliResult bad = RunCli(port + u.args);
         EXPECT_EQ(bad.exitCode, u.exitCode) << u.args.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+TEST(CliFontKeys, InterruptStopsAKeyDownloadBetweenPackets)
+{
+    vexel::sim::SimConfig config;
+    config.generation = 2;
+    vexel::sim::SimServer sim(config);
+    ASSERT_TRUE(sim.start());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(S("ribbon.pub"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(pattern(40 * 1024));
+    }
+    QProcess cli;
+    cli.start(BinDir() + S("/vexel-cli"), {S("--port"), QStringLiteral("NET,127.0.0.1,%1").arg(sim.tcpPort()),
+                                           S("key-download"), S("ribbon"), path});
+    ASSERT_TRUE(cli.waitForStarted());
+    const auto received = [&sim] {
+        return sim.withPrinter([](vexel::sim::VirtualPrinter &p) { return p.storage().key("ribbon"); })
+            .value_or(QByteArray())
+            .size();
+    };
+    ASSERT_TRUE(waitFor([&] { return received() >= 1024; }));
+    ::kill(pid_t(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "the signal did not end the program mid-packet";
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_LT(received(), 40 * 1024);
+    EXPECT_EQ(received() % 1024, 0) << "only whole packets went out";
 }

@@ -21,6 +21,11 @@ PrinterError failure(const CommandLayer &cmd, const StoragePrinter &printer, con
     return {printer.text(QString::fromLatin1(key)), cmd.LastTransportResult};
 }
 
+PrinterError cancelled(const StoragePrinter &printer)
+{
+    return {printer.text(QStringLiteral("Lang_Job_Cancelled")), 0, true};
+}
+
 QString breakdown(const StoragePrinter &printer, const QString &error, const char *errnoTag)
 {
     return printer.text(QStringLiteral("Lang_Word_BreakDown")) + QLatin1Char(' ') + error +
@@ -68,7 +73,7 @@ JobResult sendAll(CommandLayer &cmd, const StoragePrinter &printer, JobContext &
     do {
         // Only the cancel is tested between packets: no other frame may enter the stream.
         if (context.cancelled())
-            return PrinterError{printer.text(QStringLiteral("Lang_Job_Cancelled")), 0, true};
+            return cancelled(printer);
         if (JobResult failed = sendPacket(cmd, printer, job))
             return failed;
         context.progress(job.PacketsSent, job.PacketCount,
@@ -172,6 +177,10 @@ JobResult RunKeyDownload(CommandLayer &cmd, const StoragePrinter &printer, const
     if (file.size() > MaxDownloadSize)
         return failure(cmd, printer, "_E_MRS");
 
+    // The cancel is tested before every space query: a query must never run for a
+    // download the user has already stopped.
+    if (context.cancelled())
+        return cancelled(printer);
     PortGuard port(cmd, false);
     if (!port.isOpen())
         return failure(cmd, printer, "_Err_OpenPort");
@@ -199,7 +208,9 @@ JobResult RunKeyDownload(CommandLayer &cmd, const StoragePrinter &printer, const
         for (const FontRow &row : GetAllFonts(cmd, printer))
             report.storedNames.append(StoredFontName(row, 2));
     }
-    KeySpaceQuery(cmd, printer, freeSpace);
+    // The key is whole; a cancel that came after the last packet only spares the query.
+    if (!context.cancelled())
+        KeySpaceQuery(cmd, printer, freeSpace);
     report.freeSpace = freeSpace;
     return std::nullopt;
 }

@@ -1,10 +1,14 @@
 // The font test label and the media-key announcement, byte for byte.
+#include "../protocol/CommandLayerFixture.h"
+
 #include "files/FontTestLabel.h"
 #include "files/MediaKeyDownload.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -111,4 +115,75 @@ TEST(MediaKeys, AnnouncementCarriesActionMediaAndSize)
     EXPECT_EQ(KeyMediaKindOf(2), KeyMediaKind::PaperRoll);
     EXPECT_EQ(KeyMediaKindOf(3), KeyMediaKind::Ribbon);
     EXPECT_TRUE(FindVocabulary(S("rfid_limit_key_download")).has_value());
+}
+
+namespace
+{
+
+/// Cancelled from the start, or once `cancelAt` packets are done.
+class CancelAt : public JobContext
+{
+public:
+    explicit CancelAt(int at) : m_at(at) {}
+    bool cancelled() const override { return m_done >= m_at; }
+    void progress(int done, int, const QString &) override { m_done = done; }
+
+private:
+    int m_at;
+    int m_done = 0;
+};
+
+class KeyDownloadTest : public CommandLayerTest
+{
+protected:
+    JobResult run(JobContext &context)
+    {
+        const QString path = dir.filePath(S("key.pub"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("public key");
+        file.close();
+        return RunKeyDownload(cmd, printer, {KeyMediaKind::PaperRoll, S("E_key.pub"), path}, context, report,
+                              freeSpace);
+    }
+
+    StoragePrinter printer;
+    QTemporaryDir dir;
+    DownloadReport report;
+    qint64 freeSpace = 0;
+};
+
+} // namespace
+
+TEST_F(KeyDownloadTest, CancelIsTestedBeforeEverySpaceQuery)
+{
+    CancelAt before(0);
+    const JobResult stopped = run(before);
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(stopped->cancelled);
+    EXPECT_TRUE(link.state().written.isEmpty());
+    EXPECT_EQ(link.state().opens, 0);
+
+    // Cancelled while the last packet was under way: the key is whole and no query
+    // follows the packet.
+    link.answer("100");
+    link.answer("5000000000"); // beyond 32 bits: kept whole
+    link.answer("OK");
+    QByteArray ack = QByteArray::fromHex("DDCCBBAA000000000000");
+    quint16 sum = 0;
+    for (const char c : ack)
+        sum = quint16(sum + quint8(c));
+    ack.append(char(sum & 0xFF)).append(char(sum >> 8));
+    link.answer(ack);
+    CancelAt afterLast(1);
+    const JobResult done = run(afterLast);
+    ASSERT_FALSE(done) << done->message.toStdString();
+    EXPECT_EQ(freeSpace, Q_INT64_C(5000000000));
+    const QList<QByteArray> &written = link.state().written;
+    ASSERT_EQ(written.size(), 4);
+    EXPECT_TRUE(written.at(0).contains("use_capacity"));
+    EXPECT_TRUE(written.at(1).contains("remain_capacity"));
+    EXPECT_TRUE(written.at(2).contains("rfid_limit_key_download"));
+    EXPECT_TRUE(written.at(3).startsWith("\xDD\xCC\xBB\xAA"));
+    EXPECT_FALSE(cmd.PortIsOpen);
 }
