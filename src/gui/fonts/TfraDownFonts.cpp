@@ -188,9 +188,10 @@ void TfraDownFonts::fillCharSets()
 
 void TfraDownFonts::ApplyTexts()
 {
-    const int storage = cmbFontID->currentIndex();
+    const QVariant storage = cmbFontID->currentData();
     fillStorageChoice();
-    cmbFontID->setCurrentIndex(storage);
+    if (const int kept = cmbFontID->findData(storage); kept >= 0)
+        cmbFontID->setCurrentIndex(kept);
     fillCharSets();
     m_lblFontID->setText(text("lblFontID"));
     m_lblFontFile->setText(text("lblFontFile"));
