@@ -71,6 +71,8 @@ FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
         if (step != Step::Skipped)
             return step;
     }
+    if (const Step step = nextLabel(frame); step != Step::Skipped)
+        return step;
     if (!alignToPrefix())
         return Step::NeedMore;
     const QByteArray afterPrefix = m_buffer.mid(framePrefix().size(), getKeyWord().size());
@@ -129,7 +131,8 @@ FrameSplitter::Step FrameSplitter::nextTextFrame(SimFrame &frame)
     frame.raw = m_buffer.left(lineEnd + 2);
     parseTextBody(body, frame);
     m_buffer.remove(0, lineEnd + 2);
-    m_legacyPackets = frame.verb == "do" && frame.operands.value(0) == "download";
+    m_legacyPackets = frame.verb == "do" && (frame.operands.value(0) == "download" ||
+                                             frame.operands.value(0) == "rfid_limit_key_download");
     return Step::Frame;
 }
 
@@ -148,6 +151,37 @@ FrameSplitter::Step FrameSplitter::nextLegacyPacket(SimFrame &frame)
     frame.kind = SimFrame::Kind::LegacyPacket;
     frame.raw = m_buffer.left(LegacyPacketBytes);
     m_buffer.remove(0, LegacyPacketBytes);
+    return Step::Frame;
+}
+
+// A raw ZPL label ("^XA" to "^XZ") that begins before the next frame; Skipped when
+// there is none. The line end after "^XZ" is not part of it: it is skipped like any
+// byte outside a frame, so the label is the same however its bytes arrive.
+FrameSplitter::Step FrameSplitter::nextLabel(SimFrame &frame)
+{
+    static const QByteArray start("^XA");
+    const qsizetype at = m_buffer.indexOf(start);
+    const qsizetype prefix = m_buffer.indexOf(framePrefix());
+    if (at < 0 || (prefix >= 0 && prefix < at)) {
+        // A label's start may still be arriving: keep its first bytes.
+        for (qsizetype n = start.size() - 1; n > 0 && prefix < 0; --n) {
+            if (m_buffer.endsWith(start.left(n))) {
+                discard(m_buffer.size() - n);
+                return Step::NeedMore;
+            }
+        }
+        return Step::Skipped;
+    }
+    discard(at);
+    const qsizetype end = m_buffer.indexOf("^XZ");
+    if (end < 0) {
+        if (m_buffer.size() > MaxTextFrame)
+            discard(m_buffer.size());
+        return Step::NeedMore;
+    }
+    frame.kind = SimFrame::Kind::Label;
+    frame.raw = m_buffer.left(end + 3);
+    m_buffer.remove(0, end + 3);
     return Step::Frame;
 }
 

@@ -31,6 +31,7 @@ private:
 
     Step next(SimFrame &frame);
     Step nextLegacyPacket(SimFrame &frame);
+    Step nextLabel(SimFrame &frame);
     Step nextFilePacket(qsizetype lineEnd, SimFrame &frame);
     bool alignToPrefix();
     Step nextKeyFrame(SimFrame &frame);
@@ -39,8 +40,8 @@ private:
 
     QByteArray m_buffer;
     qint64 m_discarded = 0;
-    // After "do "download"" the packets of the file follow without prefix, for as long
-    // as the input opens with their marker.
+    // After "do "download"" (or a media key's announcement) the packets of the file follow without prefix,
+    // for as long as the input opens with their marker.
     bool m_legacyPackets = false;
 };
 

@@ -32,6 +32,8 @@ QString describe(const SimFrame &frame)
         return QStringLiteral("file packet of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::LegacyPacket)
         return QStringLiteral("download packet of %1 bytes").arg(frame.raw.size());
+    if (frame.kind == SimFrame::Kind::Label)
+        return QStringLiteral("label of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::GetKey)
         return QStringLiteral("getkey zone %1 key %2 length %3").arg(frame.zone).arg(frame.key).arg(frame.length);
     return QStringLiteral("setkey zone %1 key %2 length %3 value %4")

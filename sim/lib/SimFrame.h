@@ -23,7 +23,8 @@ inline constexpr qsizetype LegacyPacketBytes = 1036;
 struct SimFrame {
     // FilePacket: a "do "file"" line followed by its binary head and payload (generation 1);
     // LegacyPacket: a 1036-byte packet without prefix after "do "download"" (generation 2).
-    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket };
+    // Label: a raw ZPL label from "^XA" to "^XZ", sent without prefix.
+    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label };
 
     Kind kind = Kind::Text;
     QByteArray raw; // the frame exactly as received

@@ -105,6 +105,45 @@ bool SimStorage::announce(const QByteArray &kind, const QByteArray &name)
     return true;
 }
 
+bool SimStorage::isKeyMedia(const QByteArray &media)
+{
+    return media == "paper" || media == "ribbon";
+}
+
+bool SimStorage::announceKey(const QByteArray &media, const QByteArray &size)
+{
+    bool ok = false;
+    const qint64 length = size.toLongLong(&ok);
+    if (!isKeyMedia(media) || !ok || length < 0 || length > free())
+        return false;
+    m_incoming = Incoming{media, QByteArray(), length, true};
+    m_keys.insert(media, QByteArray());
+    return true;
+}
+
+std::optional<QByteArray> SimStorage::key(const QByteArray &media) const
+{
+    const auto it = m_keys.constFind(media);
+    if (it == m_keys.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QByteArray SimStorage::incomingData() const
+{
+    if (m_incoming->key)
+        return m_keys.value(m_incoming->kind);
+    return file(m_incoming->kind, m_incoming->name).value_or(QByteArray());
+}
+
+void SimStorage::storeIncoming(const QByteArray &data)
+{
+    if (m_incoming->key)
+        m_keys.insert(m_incoming->kind, data);
+    else
+        store(m_incoming->kind, m_incoming->name, data);
+}
+
 QByteArray SimStorage::takeFilePacket(const QByteArray &body)
 {
     QByteArray ack("\x1b\x1c\x26", 3);
@@ -133,10 +172,12 @@ QByteArray SimStorage::takeLegacyPacket(const QByteArray &packet)
     const quint16 carried = quint16(quint8(packet.at(1034)) | (quint8(packet.at(1035)) << 8));
     bool taken = m_incoming && length <= 1024 && sum(packet.left(10 + length)) == carried;
     if (taken) {
-        QByteArray data = file(m_incoming->kind, m_incoming->name).value_or(QByteArray());
-        taken = length <= free();
+        const QByteArray data = incomingData();
+        // A key never grows past the size its announcement gave.
+        taken =
+            length <= free() && (m_incoming->announced < 0 || data.size() + length <= m_incoming->announced);
         if (taken)
-            store(m_incoming->kind, m_incoming->name, data + packet.mid(10, length));
+            storeIncoming(data + packet.mid(10, length));
     }
     QByteArray ack = packet.left(8);
     putLe16(ack, taken ? 0 : 1);

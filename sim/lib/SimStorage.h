@@ -39,6 +39,12 @@ public:
     // A generation-2 announcement; the length comes with the packets.
     bool announce(const QByteArray &kind, const QByteArray &name);
 
+    // Media keys ("paper", "ribbon"): announced with their size, then sent as
+    // generation-2 packets. Kept apart from the file storage, one per media word.
+    static bool isKeyMedia(const QByteArray &media);
+    bool announceKey(const QByteArray &media, const QByteArray &size);
+    std::optional<QByteArray> key(const QByteArray &media) const;
+
     // The 8-byte answer to a generation-1 file packet (head and payload after the frame line).
     QByteArray takeFilePacket(const QByteArray &body);
     // The 12-byte answer to a 1036-byte generation-2 packet.
@@ -52,10 +58,15 @@ private:
     struct Incoming {
         QByteArray kind;
         QByteArray name;
-        qint64 announced = -1; // generation 1 tells the length first
+        qint64 announced = -1; // generation 1 and media keys tell the length first
+        bool key = false;      // a media key: kept in m_keys under `kind`
     };
 
+    QByteArray incomingData() const;
+    void storeIncoming(const QByteArray &data);
+
     QMap<QByteArray, QList<QPair<QByteArray, QByteArray>>> m_files;
+    QMap<QByteArray, QByteArray> m_keys;
     std::optional<Incoming> m_incoming;
     qint64 m_capacity = 8 * 1024 * 1024;
 };

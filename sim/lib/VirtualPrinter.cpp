@@ -76,6 +76,9 @@ QByteArray VirtualPrinter::answer(const SimFrame &frame)
         return m_storage.takeFilePacket(frame.value);
     case SimFrame::Kind::LegacyPacket:
         return m_storage.takeLegacyPacket(frame.raw);
+    case SimFrame::Kind::Label:
+        appendCapped(m_labels, frame.raw);
+        return {};
     }
     return {};
 }
@@ -85,6 +88,7 @@ void VirtualPrinter::clearRecords()
     m_recorded.clear();
     m_refused.clear();
     m_actions.clear();
+    m_labels.clear();
 }
 
 QByteArray VirtualPrinter::answerText(const SimFrame &frame)
@@ -171,6 +175,10 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
     } else if ((action == "download" || action == "delete") && frame.operands.size() == 3 &&
                !frame.commaList) {
         return answerStorageAction(frame);
+    } else if (action == "rfid_limit_key_download" && frame.commaList && frame.operands.size() == 3 &&
+               frame.isQuoted(1)) {
+        return m_storage.announceKey(frame.operands.at(1), frame.operands.at(2)) ? QByteArray("OK")
+                                                                                 : QByteArray("NO");
     }
     return {};
 }

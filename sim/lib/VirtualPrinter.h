@@ -64,6 +64,8 @@ public:
     const QList<QByteArray> &refusedFrames() const { return m_refused; }
     // The operands of every "do" frame, known or not.
     const QList<QByteArrayList> &actions() const { return m_actions; }
+    // Labels sent as raw ZPL ("^XA" to "^XZ"), as they arrived.
+    const QList<QByteArray> &labels() const { return m_labels; }
     void clearRecords();
 
     static constexpr qsizetype MaxRecorded = 100000;
@@ -88,6 +90,7 @@ private:
     QList<QByteArray> m_recorded;
     QList<QByteArray> m_refused;
     QList<QByteArrayList> m_actions;
+    QList<QByteArray> m_labels;
     bool m_restarted = false; // set by "reset_printer" while a feed runs
     bool m_lineEnd = false;
 };

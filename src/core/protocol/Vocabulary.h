@@ -17,7 +17,7 @@ struct VocabEntry {
     VocabKind kind;
 };
 
-/// The command table: 159 entries in the printer's order (CR LF, the prefix, two
+/// The command table: 160 entries in the printer's order (CR LF, the prefix, two
 /// frame words no operation sends, "getval ", "setval ", then actions and values).
 const QList<VocabEntry> &CommandTable();
 /// The 30 quoted names held by the device object, in its order.

@@ -15,6 +15,7 @@
 #include "base/ProgramFolder.h"
 #include "base/StoreProblems.h"
 #include "console/ConsoleHook.h"
+#include "fonts/FontsHook.h"
 #include "lang/LangFile.h"
 #include "lang/StoreProblemText.h"
 #include "lang/TConstLangV.h"
@@ -174,6 +175,7 @@ void TfrmSetTool::FormCreate()
     StartupTimeline::Mark(QStringLiteral("parameter page"));
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
     StartupTimeline::Mark(QStringLiteral("console"));
+    InstallFontsPage(this);
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);

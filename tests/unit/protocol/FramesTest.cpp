@@ -99,7 +99,7 @@ TEST_F(CommandLayerTest, AnOperationGivenAnotherKindSendsNothing)
 TEST(Vocabulary, TablesHoldQuotedNamesInThePrintersOrder)
 {
     const auto &table = CommandTable();
-    ASSERT_EQ(table.size(), 159);
+    ASSERT_EQ(table.size(), 160);
     EXPECT_EQ(table.at(4).name, QByteArray("getval "));
     EXPECT_EQ(table.at(6).name, QByteArray("\"calibrate_sensor\""));
     EXPECT_EQ(table.last().name, QByteArray("\"file_info\""));
