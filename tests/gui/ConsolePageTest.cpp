@@ -3,8 +3,8 @@
 #include "SimProcess.h"
 #include "TraceDump.h"
 
-#include "base/DebugLogSink.h"
 #include "app/TGlobalVar.h"
+#include "base/DebugLogSink.h"
 #include "link/WireSecrets.h"
 
 #include "console/CommandTestPage.h"
@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -94,6 +95,29 @@ TEST_F(ConsolePageTest, HexPageSendsItsBytesAndShowsTheReplyInHexAndAsText)
     QTRY_VERIFY(!window->Jobs().Busy());
     EXPECT_EQ(page->txtReadData->toPlainText(), QStringLiteral("32 30 33 "));
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ConsolePageTest, ATextPageCanStartWithTheFramePrefixAndEachPageKeepsItsReplies)
+{
+    startWithSim();
+    page->RE[0]->setPlainText(QStringLiteral(" V1 getval \"dpi\"\r\n"));
+    page->chkFramePrefix[0]->setChecked(true);
+    EXPECT_FALSE(page->chkFramePrefix[0]->text().isEmpty());
+    page->chkSendAndRead->setChecked(true);
+    page->txtReadLen->setText(QStringLiteral("16"));
+    QTest::mouseClick(page->btnSend, Qt::LeftButton);
+    QTRY_COMPARE(page->txtReadText->toPlainText(), QStringLiteral("203"));
+    EXPECT_TRUE(frames().contains(DpiFrameHex)) << frames().toStdString();
+    QTRY_VERIFY(!window->Jobs().Busy());
+
+    // The second page has its own (empty) replies; back on the first, its reply is there.
+    page->tabCommandPages->setCurrentIndex(1);
+    EXPECT_TRUE(page->txtReadText->toPlainText().isEmpty());
+    page->rbHex[1]->setChecked(true);
+    EXPECT_FALSE(page->chkFramePrefix[1]->isEnabled()) << "a hexadecimal page types its prefix";
+    page->tabCommandPages->setCurrentIndex(0);
+    EXPECT_EQ(page->txtReadText->toPlainText(), QStringLiteral("203"));
+    EXPECT_EQ(page->txtReadData->toPlainText(), QStringLiteral("32 30 33 "));
 }
 
 TEST_F(ConsolePageTest, ACycleRunCountsFromOneAgainWhenRestarted)

@@ -41,6 +41,15 @@ std::optional<QByteArray> CreateSendByteArray(const QString &page)
     return bytes;
 }
 
+QString WithFrameLineEnds(const QString &page)
+{
+    QString text = page;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
 QByteArray TextPageBytes(const QString &page, bool utf8)
 {
     if (utf8)

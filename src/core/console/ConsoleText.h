@@ -16,6 +16,9 @@ inline constexpr const char *ConsoleCommandError = "Command Error!";
 /// ("1FF" sends FF). Nothing when any part is not a number.
 std::optional<QByteArray> CreateSendByteArray(const QString &page);
 
+/// A text box's page with its line breaks as the printer's frames end them (CR LF):
+/// the box itself keeps bare line feeds.
+QString WithFrameLineEnds(const QString &page);
 /// The bytes of a text page: UTF-8, or the printer's 8-bit code page.
 QByteArray TextPageBytes(const QString &page, bool utf8);
 

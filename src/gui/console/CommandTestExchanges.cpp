@@ -22,8 +22,12 @@
 std::optional<QByteArray> CommandTestPage::bytesOfPage(int page)
 {
     const QString text = RE[page]->toPlainText();
-    if (!pageIsHex(page))
-        return TextPageBytes(text, cmbFileLoadMethod->currentIndex() == FileLoadMethodUtf8);
+    if (!pageIsHex(page)) {
+        // A line typed in the box ends with CR LF, as every frame to the printer does.
+        const QByteArray bytes =
+            TextPageBytes(WithFrameLineEnds(text), cmbFileLoadMethod->currentIndex() == FileLoadMethodUtf8);
+        return chkFramePrefix[page]->isChecked() ? QByteArray("\x1b\x1c&") + bytes : bytes;
+    }
     auto bytes = CreateSendByteArray(text);
     if (!bytes)
         showError(QString::fromLatin1(ConsoleCommandError));
@@ -45,6 +49,7 @@ void CommandTestPage::btnSendClick()
     const auto bytes = bytesOfPage(page);
     if (!bytes || bytes->isEmpty())
         return;
+    m_sendingPage = page;
     const ConsoleSend send{*bytes, chkSendAndRead->isChecked(), txtReadLen->text().toInt()};
     if (chkRecycle->isChecked())
         startCycle(send);
@@ -62,7 +67,7 @@ void CommandTestPage::sendOnce(const ConsoleSend &send)
                        if (send.sendAndRead && reply->received.isEmpty())
                            showError(Cmd().Texts.ErrReadData);
                        else
-                           appendReceived(reply->received);
+                           appendReceived(m_sendingPage, reply->received);
                    }
                    emit exchangeEnded();
                });
@@ -73,9 +78,10 @@ void CommandTestPage::btnReadDataClick()
     txtSleepTimeExit();
     const int length = txtReadLen->text().toInt();
     auto reply = std::make_shared<ConsoleReply>();
+    m_sendingPage = tabCommandPages->currentIndex();
     m_jobs.Run([reply, length] { *reply = ConsoleSender(Cmd()).ReadOnly(length); }, this,
                [this, reply] {
-                   appendReceived(reply->received);
+                   appendReceived(m_sendingPage, reply->received);
                    emit exchangeEnded();
                });
 }
@@ -147,14 +153,19 @@ void CommandTestPage::cycleTick(const ConsoleReply &reply, int count)
     // A tick that ends after the stop was asked still counts what it sent.
     lblRecycleTimes->setText(QString::number(count) +
                              LangText(QStringLiteral("FormCommandTest_lblRecycleTimes")));
-    appendReceived(reply.received);
+    appendReceived(m_sendingPage, reply.received);
     emit cycleTicked(count);
 }
 
-void CommandTestPage::appendReceived(const QByteArray &bytes)
+void CommandTestPage::appendReceived(int page, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
+    if (page != m_shownPage) { // another page is shown now: the reply waits with its page
+        m_received[page].data += HexReplyText(bytes);
+        m_received[page].text += PrintableText(bytes);
+        return;
+    }
     for (auto [edit, text] :
          {std::pair{txtReadData, HexReplyText(bytes)}, std::pair{txtReadText, PrintableText(bytes)}}) {
         edit->moveCursor(QTextCursor::End);

@@ -81,9 +81,12 @@ void CommandTestPage::buildPages()
         rbText[i] = named<QRadioButton>(gpbDataType[i], QStringLiteral("rb") + n + QLatin1Char('1'));
         rbHex[i] = named<QRadioButton>(gpbDataType[i], QStringLiteral("rb") + n + QLatin1Char('2'));
         rbText[i]->setChecked(true);
+        chkFramePrefix[i] = named<QCheckBox>(gpbDataType[i], QStringLiteral("chkFramePrefix") + n);
         auto *modes = new QHBoxLayout(gpbDataType[i]);
         modes->addWidget(rbText[i]);
         modes->addWidget(rbHex[i]);
+        modes->addSpacing(16);
+        modes->addWidget(chkFramePrefix[i]);
         modes->addStretch(1);
         RE[i] = named<QPlainTextEdit>(tab, QStringLiteral("RE") + n);
         auto *column = new QVBoxLayout(tab);
@@ -178,10 +181,12 @@ void CommandTestPage::connectControls()
                 CommandChange(i, false);
         });
         connect(rbHex[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            chkFramePrefix[i]->setEnabled(!on);
             if (on)
                 CommandChange(i, true);
         });
     }
+    connect(tabCommandPages, &QTabWidget::currentChanged, this, &CommandTestPage::showReceivedOf);
     connect(btnSend, &QPushButton::clicked, this, &CommandTestPage::btnSendClick);
     connect(btnReadData, &QPushButton::clicked, this, &CommandTestPage::btnReadDataClick);
     connect(btnLoadFile, &QPushButton::clicked, this, &CommandTestPage::btnLoadFileClick);
@@ -220,6 +225,7 @@ void CommandTestPage::ApplyTexts()
         gpbDataType[i]->setTitle(LangText(QStringLiteral("FormCommandTest_gpbDataType")));
         rbText[i]->setText(LangText(QStringLiteral("FormCommandTest_rdoChar")));
         rbHex[i]->setText(LangText(QStringLiteral("FormCommandTest_rdoHex")));
+        chkFramePrefix[i]->setText(LangText(QStringLiteral("Lang_Console_FramePrefix")));
     }
     const int method = qMax(cmbFileLoadMethod->currentIndex(), 0);
     cmbFileLoadMethod->clear();
@@ -240,7 +246,7 @@ void CommandTestPage::CommandChange(int page, bool hex)
     if (text.isEmpty())
         return;
     if (hex) {
-        edit->setPlainText(TextToHexPage(text));
+        edit->setPlainText(TextToHexPage(WithFrameLineEnds(text)));
         return;
     }
     const auto converted = HexPageToText(text);
@@ -297,8 +303,22 @@ void CommandTestPage::btnClearAllTabClick()
 {
     for (QPlainTextEdit *edit : RE)
         edit->clear();
+    m_received.fill({});
     txtReadData->clear();
     txtReadText->clear();
+}
+
+void CommandTestPage::showReceivedOf(int page)
+{
+    if (page < 0 || page >= PageCount || page == m_shownPage)
+        return;
+    m_received[m_shownPage] = {txtReadData->toPlainText(), txtReadText->toPlainText()};
+    m_shownPage = page;
+    txtReadData->setPlainText(m_received[page].data);
+    txtReadText->setPlainText(m_received[page].text);
+    m_received[page] = {};
+    txtReadData->moveCursor(QTextCursor::End);
+    txtReadText->moveCursor(QTextCursor::End);
 }
 
 void CommandTestPage::updateButtons()

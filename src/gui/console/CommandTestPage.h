@@ -40,6 +40,9 @@ public:
     std::array<QGroupBox *, PageCount> gpbDataType{};
     std::array<QRadioButton *, PageCount> rbText{}; // rb11, rb21, ...
     std::array<QRadioButton *, PageCount> rbHex{};  // rb12, rb22, ...
+    /// Text pages only: the frame prefix ESC FS & goes before the page's text, which
+    /// cannot be typed there.
+    std::array<QCheckBox *, PageCount> chkFramePrefix{};
     QPushButton *btnLoadFile = nullptr;
     QLineEdit *txtLoadFileName = nullptr;
     QComboBox *cmbFileLoadMethod = nullptr;
@@ -101,7 +104,10 @@ private:
     void stopCycle();
     void cycleEnded(const std::shared_ptr<ConsoleCycle> &cycle);
     void cycleTick(const ConsoleReply &reply, int count);
-    void appendReceived(const QByteArray &bytes);
+    /// Adds a reply to the received data of `page` (the page that sent it).
+    void appendReceived(int page, const QByteArray &bytes);
+    /// Keeps the boxes' contents with the page left and shows those of `page`.
+    void showReceivedOf(int page);
     void showSendTip();
     void updateButtons();
     void showError(const QString &text);
@@ -110,4 +116,13 @@ private:
     AppDialogs *m_dialogs;
     std::shared_ptr<ConsoleCycle> m_cycle;
     bool m_stopping = false;
+    /// Each page's received data (hexadecimal, text) while another page is shown.
+    struct Received {
+        QString data;
+        QString text;
+    };
+    std::array<Received, PageCount> m_received{};
+    int m_shownPage = 0;
+    /// The page whose send the running exchange or cycle answers.
+    int m_sendingPage = 0;
 };

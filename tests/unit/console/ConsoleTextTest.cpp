@@ -33,6 +33,9 @@ TEST(ConsoleText, HexPagesBecomeBytesOrAreRefusedWhole)
 TEST(ConsoleText, PagesSwitchBetweenTextAndHexInPlace)
 {
     EXPECT_EQ(TextToHexPage(QStringLiteral("AB")), QStringLiteral("41 42 "));
+    // The text box keeps bare line feeds; what goes to the printer ends its lines in CR LF.
+    for (const char *page : {"A\nB\n", "A\r\nB\r\n", "A\rB\r"})
+        EXPECT_EQ(WithFrameLineEnds(QString::fromLatin1(page)), QStringLiteral("A\r\nB\r\n")) << page;
     EXPECT_EQ(HexPageToText(QStringLiteral("41 42 ")), QStringLiteral("AB"));
     EXPECT_FALSE(HexPageToText(QStringLiteral("41 XY")).has_value());
     EXPECT_EQ(HexReplyText(QByteArray::fromHex("41420d")), QStringLiteral("41 42 0D "));
