@@ -333,6 +333,11 @@ from lang_ports import PORT_TEXTS  # noqa: E402
 for _key, _texts in PORT_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_files import FILES_TEXTS  # noqa: E402
+
+for _key, _texts in FILES_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 def generated_entries(index, lcid):
     entries = [("_FontName", CJK.get(lcid, "DejaVu Sans")), ("_FontSize", "9"),
