@@ -8,8 +8,8 @@
 #include "files/AutoTemplateColumn.h"
 #include "files/DownloadGroup.h"
 #include "files/FilesPage.h"
-#include "files/StoredFilesColumn.h"
 #include "files/StorageSpace.h"
+#include "files/StoredFilesColumn.h"
 #include "ui/JobBar.h"
 #include "ui/PagePanel.h"
 
@@ -40,7 +40,10 @@ protected:
         ASSERT_NE(files, nullptr);
         bar = window->JobLine();
     }
-    void waitIdle() { ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000)); }
+    void waitIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    }
     static QStringList rows(const QListWidget *list)
     {
         QStringList names;
@@ -120,7 +123,8 @@ TEST_F(FilesPageGui, ADownloadMovesTheBarPerPacketAndEndsWithTheNewNameListed)
     values.removeAll(0);
     EXPECT_EQ(values, (QList<int>{1, 2, 3, 4, 5, 6})) << "one step per acknowledged packet";
     EXPECT_EQ(files->Download()->btnDLFile->text(), LangText(S("FormDownloadFont_btnDownload")));
-    EXPECT_EQ(shown, QStringList{LangText(S("_MSG_Title_Message")) + S("|") + LangText(S("_DownloadSuccess"))});
+    EXPECT_EQ(shown,
+              QStringList{LangText(S("_MSG_Title_Message")) + S("|") + LangText(S("_DownloadSuccess"))});
     QFile source(path);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored("labels", "big.zpl.prn"), std::optional<QByteArray>(source.readAll()));
@@ -159,7 +163,8 @@ TEST_F(FilesPageGui, ADeleteLeavesTheListAsThePrinterReportsItAndTheSwitchReache
     files->AutoTemplates()->btnSwitchAutoform->click();
     waitIdle();
     EXPECT_EQ(files->AutoTemplates()->btnSwitchAutoform->text(), LangText(S("btnSwitchAutoform2")));
-    EXPECT_EQ(sim->withPrinter([](vexel::sim::VirtualPrinter &p) { return p.state().value("autoform_switch"); }),
-              std::optional<QByteArray>("on"));
+    EXPECT_EQ(
+        sim->withPrinter([](vexel::sim::VirtualPrinter &p) { return p.state().value("autoform_switch"); }),
+        std::optional<QByteArray>("on"));
     EXPECT_TRUE(bar->StatusLine()->text().isEmpty()) << qPrintable(bar->StatusLine()->text());
 }

@@ -56,7 +56,8 @@ struct AutoTemplateDeletion {
 };
 /// Deletes one auto template by its stored name and asks for the list again: the row
 /// leaves only when the printer no longer lists it or said "OK".
-AutoTemplateDeletion DeleteAutoTemplate(CommandLayer &cmd, const StoragePrinter &printer, const QString &name);
+AutoTemplateDeletion DeleteAutoTemplate(CommandLayer &cmd, const StoragePrinter &printer,
+                                        const QString &name);
 
 // ---- the auto-template frame's variants ---------------------------------------------
 

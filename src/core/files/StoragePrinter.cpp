@@ -12,8 +12,9 @@ StoragePrinter StoragePrinterOfModel(const QString &baseModel, bool debugMode)
     printer.model = baseModel;
     printer.keyParams = InModelList(baseModel, ModelGroupKeyParams());
     printer.reduced = InModelList(baseModel, ModelGroupReduced());
-    printer.keyFramesAlways = InModelList(baseModel, ModelGroupList(QStringLiteral("ModelGroupNoTextParams"))) ||
-                              CmdsLib().KeyFramesForced();
+    printer.keyFramesAlways =
+        InModelList(baseModel, ModelGroupList(QStringLiteral("ModelGroupNoTextParams"))) ||
+        CmdsLib().KeyFramesForced();
     printer.debugMode = debugMode;
     printer.text = [](const QString &key) { return LangText(key); };
     return printer;

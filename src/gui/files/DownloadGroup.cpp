@@ -47,10 +47,13 @@ DownloadGroup::DownloadGroup(FilesEnv env, bool offerImages, QWidget *parent)
     cmbPPL->setObjectName(QStringLiteral("cmbPPL"));
     cmbImageTimes->setObjectName(QStringLiteral("cmbImageTimes"));
     btnDLFile->setObjectName(QStringLiteral("btnDLFile"));
-    cmbPPL->addItems({QStringLiteral("ZPL"), QStringLiteral("DPL"), QStringLiteral("EPL"), QStringLiteral("TSPL")});
+    cmbPPL->addItems(
+        {QStringLiteral("ZPL"), QStringLiteral("DPL"), QStringLiteral("EPL"), QStringLiteral("TSPL")});
     cmbImageTimes->addItems({QStringLiteral("1.0"), QStringLiteral("1.5"), QStringLiteral("2.0"),
                              QStringLiteral("2.5"), QStringLiteral("3.0")});
     ConfigureForPrinter(true, false);
+    m_lblImageTimes->setVisible(offerImages);
+    cmbImageTimes->setVisible(offerImages);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +69,9 @@ DownloadGroup::DownloadGroup(FilesEnv env, bool offerImages, QWidget *parent)
     grid->addWidget(btnDLFile, 2, 5);
     grid->setColumnStretch(1, 1);
 
-    openFile = [this](const QString &filter) { return QFileDialog::getOpenFileName(this, QString(), QString(), filter); };
+    openFile = [this](const QString &filter) {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+    };
     connect(Button7, &QPushButton::clicked, this, &DownloadGroup::Button7Click);
     connect(btnDLFile, &QPushButton::clicked, this, &DownloadGroup::btnDLFileClick);
     connect(cmbFileType, &QComboBox::currentIndexChanged, this, [this] {
@@ -125,9 +130,12 @@ DownloadGroup::FileType DownloadGroup::CurrentType() const
 QString DownloadGroup::kindOf(FileType type) const
 {
     switch (type) {
-    case Image: return QStringLiteral("bitmaps");
-    case Template: return QStringLiteral("labels");
-    case AutoTemplate: break;
+    case Image:
+        return QStringLiteral("bitmaps");
+    case Template:
+        return QStringLiteral("labels");
+    case AutoTemplate:
+        break;
     }
     return QStringLiteral("autoform");
 }
@@ -168,8 +176,8 @@ bool DownloadGroup::ChooseFile(const QString &path)
 void DownloadGroup::setDownloading(bool downloading)
 {
     m_downloading = downloading;
-    btnDLFile->setText(FilesEnv::text(downloading ? "FormDownloadFont_btnDownloadCancel"
-                                                  : "FormDownloadFont_btnDownload"));
+    btnDLFile->setText(
+        FilesEnv::text(downloading ? "FormDownloadFont_btnDownloadCancel" : "FormDownloadFont_btnDownload"));
 }
 
 void DownloadGroup::btnDLFileClick()
@@ -216,9 +224,10 @@ void DownloadGroup::btnDLFileClick()
         CommandLayer &cmd = Cmd();
         const JobResult prepared =
             type == Image ? PrepareImageDownload(cmd, printer, source, request.path, factor)
-                          : RunOnStoragePort(cmd, printer, [&check, &request](CommandLayer &c, const StoragePrinter &p) {
-                                return check ? check(c, p, request) : JobResult();
-                            });
+                          : RunOnStoragePort(cmd, printer,
+                                             [&check, &request](CommandLayer &c, const StoragePrinter &p) {
+                                                 return check ? check(c, p, request) : JobResult();
+                                             });
         if (prepared)
             return prepared;
         return RunFileDownload(cmd, printer, request, context, *report, FreeSpace());

@@ -1,7 +1,7 @@
 #include "files/FilesHook.h"
 
-#include "files/FilesPage.h"
 #include "app/GuiDialogs.h"
+#include "files/FilesPage.h"
 #include "ui/TfrmSetTool2.h"
 
 #include "files/FreeSpace.h"
@@ -119,11 +119,12 @@ FilesPage *InstallFilesPage(TfrmSetTool *window)
     layout->addWidget(page);
 
     auto model = std::make_shared<SharedModel>();
-    QObject::connect(window, &TfrmSetTool::modelChanged, page, [page, model](const QString &, const QString &basName) {
-        model->set(basName);
-        page->ApplyTexts(); // every language switch ends with a model change
-        page->ConfigureForModel();
-    });
+    QObject::connect(window, &TfrmSetTool::modelChanged, page,
+                     [page, model](const QString &, const QString &basName) {
+                         model->set(basName);
+                         page->ApplyTexts(); // every language switch ends with a model change
+                         page->ConfigureForModel();
+                     });
     // Opening the Files, Fonts or firmware page asks for the space, on the printer
     // thread with the port open; the line reaches the page on its own thread.
     const QPointer<FilesPage> target(page);

@@ -15,9 +15,11 @@
 #include <optional>
 
 const StoredFilesColumn::Names StoredFilesColumn::ImageNames = {
-    "bitmaps", "gpbImage", "lsbImage", "btnGetAllImage", "btnPrintImage", "btnDelCurImage", "btnDelAllImage", "msgSI"};
+    "bitmaps",       "gpbImage",       "lsbImage",       "btnGetAllImage",
+    "btnPrintImage", "btnDelCurImage", "btnDelAllImage", "msgSI"};
 const StoredFilesColumn::Names StoredFilesColumn::TemplateNames = {
-    "labels", "gpbTemplate", "lsbTemplate", "btnGetAllTmp", "btnPrintTmp", "btnDelCurTmp", "btnDelAllTmp", "msgSM"};
+    "labels",      "gpbTemplate",  "lsbTemplate",  "btnGetAllTmp",
+    "btnPrintTmp", "btnDelCurTmp", "btnDelAllTmp", "msgSM"};
 
 namespace
 {
@@ -105,17 +107,18 @@ void StoredFilesColumn::GetAllClick()
     PrinterJob job;
     job.name = QStringLiteral("storage list");
     job.run = [printer = m_env.printer(), result, isTemplates](JobContext &) {
-        return RunOnStoragePort(Cmd(), printer, [result, isTemplates](CommandLayer &cmd, const StoragePrinter &p) {
-            if (isTemplates) {
-                // An empty reply empties the template list.
-                const TemplateList stored = ReadTemplateList(cmd, p);
-                result->raw = stored.raw;
-                result->shown = stored.shown;
-            } else if ((result->raw = GetAllImages(cmd, p))) {
-                result->shown = *result->raw;
-            }
-            return JobResult();
-        });
+        return RunOnStoragePort(Cmd(), printer,
+                                [result, isTemplates](CommandLayer &cmd, const StoragePrinter &p) {
+                                    if (isTemplates) {
+                                        // An empty reply empties the template list.
+                                        const TemplateList stored = ReadTemplateList(cmd, p);
+                                        result->raw = stored.raw;
+                                        result->shown = stored.shown;
+                                    } else if ((result->raw = GetAllImages(cmd, p))) {
+                                        result->shown = *result->raw;
+                                    }
+                                    return JobResult();
+                                });
     };
     job.succeeded = [this, result] {
         if (result->raw) // an image list that brought nothing stays as it is
@@ -162,14 +165,16 @@ void StoredFilesColumn::deleteNames(const QStringList &names)
     PrinterJob job;
     job.name = QStringLiteral("delete stored file");
     job.run = [printer = m_env.printer(), kind, names, result](JobContext &) {
-        return RunOnStoragePort(Cmd(), printer, [kind, names, result](CommandLayer &cmd, const StoragePrinter &p) {
-            const FileDeletion deletion = DeleteStoredFiles(cmd, p, kind, names);
-            result->raw = deletion.left;
-            result->shown = kind == QLatin1String("labels") ? ShownTemplateNames(deletion.left, p, cmd.ProtocolGeneration)
-                                                            : deletion.left;
-            result->refused = deletion.refused;
-            return JobResult();
-        });
+        return RunOnStoragePort(
+            Cmd(), printer, [kind, names, result](CommandLayer &cmd, const StoragePrinter &p) {
+                const FileDeletion deletion = DeleteStoredFiles(cmd, p, kind, names);
+                result->raw = deletion.left;
+                result->shown = kind == QLatin1String("labels")
+                                    ? ShownTemplateNames(deletion.left, p, cmd.ProtocolGeneration)
+                                    : deletion.left;
+                result->refused = deletion.refused;
+                return JobResult();
+            });
     };
     // A row leaves only when the printer no longer lists it; a refused name is told.
     job.succeeded = [this, result] {

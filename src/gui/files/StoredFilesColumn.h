@@ -21,10 +21,10 @@ class StoredFilesColumn : public QWidget
     Q_OBJECT
 public:
     struct Names {
-        const char *kind;       ///< "bitmaps" or "labels"
-        const char *title;      ///< group caption key
-        const char *list;       ///< lsbImage, lsbTemplate
-        const char *get;        ///< btnGetAllImage ...
+        const char *kind;  ///< "bitmaps" or "labels"
+        const char *title; ///< group caption key
+        const char *list;  ///< lsbImage, lsbTemplate
+        const char *get;   ///< btnGetAllImage ...
         const char *print;
         const char *deleteCur;
         const char *deleteAll;

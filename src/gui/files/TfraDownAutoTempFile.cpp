@@ -38,14 +38,16 @@ QPushButton *button(QWidget *parent, const char *name)
 /// The frame refuses a name the printer already holds, where the model asks for it.
 JobResult refuseStoredName(CommandLayer &cmd, const StoragePrinter &printer, const DownloadRequest &request)
 {
-    if (!printer.has(QStringLiteral("FTNNo_AutoTemp_DownRetOk1")) || request.kind != QLatin1String("autoform"))
+    if (!printer.has(QStringLiteral("FTNNo_AutoTemp_DownRetOk1")) ||
+        request.kind != QLatin1String("autoform"))
         return std::nullopt;
     const std::optional<AutoTemplateList> stored = ListAutoTemplatesForFrame(cmd, printer);
     if (!stored)
         return std::nullopt;
     const QString sent = TemplateStoreName(request.storeName, printer.printerLanguage);
     for (const QString &name : stored->names) {
-        if (name.compare(request.storeName, Qt::CaseInsensitive) == 0 || name.compare(sent, Qt::CaseInsensitive) == 0)
+        if (name.compare(request.storeName, Qt::CaseInsensitive) == 0 ||
+            name.compare(sent, Qt::CaseInsensitive) == 0)
             return PrinterError{printer.text(QStringLiteral("Lang_Word_AutoTempFileExistsD1"))
                                     .replace(QLatin1String("%s"), request.storeName)};
     }
@@ -79,7 +81,8 @@ TfraDownAutoTempFile::TfraDownAutoTempFile(FilesEnv env, QWidget *parent)
     connect(btnDeleteAutoTmp, &QPushButton::clicked, this, &TfraDownAutoTempFile::btnDeleteAutoTmpClick);
     connect(btnDelAllTmp, &QPushButton::clicked, this, &TfraDownAutoTempFile::btnDelAllTmpClick);
     connect(btnSwitchAutoform, &QPushButton::clicked, this, &TfraDownAutoTempFile::btnSwitchAutoformClick);
-    connect(btnCloseSwitchAutoform, &QPushButton::clicked, this, &TfraDownAutoTempFile::btnCloseSwitchAutoformClick);
+    connect(btnCloseSwitchAutoform, &QPushButton::clicked, this,
+            &TfraDownAutoTempFile::btnCloseSwitchAutoformClick);
     connect(m_download, &DownloadGroup::downloaded, this, [this](const QString &kind) {
         if (kind == QLatin1String("autoform"))
             btnGetAutoTmpClick();
@@ -196,17 +199,18 @@ void TfraDownAutoTempFile::deleteNames(const QStringList &names)
     PrinterJob job;
     job.name = QStringLiteral("delete auto template");
     job.run = [printer = m_env.printer(), names, result](JobContext &context) {
-        return RunOnStoragePort(Cmd(), printer, [names, result, &context](CommandLayer &cmd, const StoragePrinter &p) {
-            for (const QString &name : names) {
-                if (context.cancelled())
-                    break;
-                const AutoTemplateDeletion deletion = DeleteAutoTemplateForFrame(cmd, p, name);
-                result->list = deletion.left;
-                if (!deletion.deleted)
-                    result->refused.append(name);
-            }
-            return JobResult();
-        });
+        return RunOnStoragePort(
+            Cmd(), printer, [names, result, &context](CommandLayer &cmd, const StoragePrinter &p) {
+                for (const QString &name : names) {
+                    if (context.cancelled())
+                        break;
+                    const AutoTemplateDeletion deletion = DeleteAutoTemplateForFrame(cmd, p, name);
+                    result->list = deletion.left;
+                    if (!deletion.deleted)
+                        result->refused.append(name);
+                }
+                return JobResult();
+            });
     };
     job.succeeded = [this, result] {
         showList(result->list.value_or(AutoTemplateList{}));
@@ -239,21 +243,25 @@ void TfraDownAutoTempFile::btnSwitchAutoformClick()
 
 void TfraDownAutoTempFile::btnCloseSwitchAutoformClick()
 {
-    runSwitch(QStringLiteral("off"), true, "Lang_Word_AutoTempFileCloseSucc", "Lang_Word_AutoTempFileCloseFail");
+    runSwitch(QStringLiteral("off"), true, "Lang_Word_AutoTempFileCloseSucc",
+              "Lang_Word_AutoTempFileCloseFail");
 }
 
-void TfraDownAutoTempFile::runSwitch(const QString &value, bool awaitOk, const char *okKey, const char *failKey)
+void TfraDownAutoTempFile::runSwitch(const QString &value, bool awaitOk, const char *okKey,
+                                     const char *failKey)
 {
     auto result = std::make_shared<FrameResult>();
     PrinterJob job;
     job.name = QStringLiteral("auto-label switch");
     job.run = [printer = m_env.printer(), value, awaitOk, result](JobContext &) {
-        return RunOnStoragePort(Cmd(), printer, [value, awaitOk, result](CommandLayer &cmd, const StoragePrinter &p) {
-            result->confirmed = SwitchAutoformTo(cmd, value, awaitOk);
-            if (!awaitOk && !result->confirmed)
-                return JobResult(PrinterError{p.text(QStringLiteral("_Err_WriteData")), cmd.LastTransportResult});
-            return JobResult();
-        });
+        return RunOnStoragePort(
+            Cmd(), printer, [value, awaitOk, result](CommandLayer &cmd, const StoragePrinter &p) {
+                result->confirmed = SwitchAutoformTo(cmd, value, awaitOk);
+                if (!awaitOk && !result->confirmed)
+                    return JobResult(
+                        PrinterError{p.text(QStringLiteral("_Err_WriteData")), cmd.LastTransportResult});
+                return JobResult();
+            });
     };
     job.succeeded = [this, result, value, okKey, failKey] {
         if (!okKey)

@@ -4,11 +4,10 @@
 #include "ui/TfrmSetTool.h"
 
 #include "../app/GuiDialogs.h"
-#include "../app/Screenshot.h"
 #include "files/TfraDownAutoTempFile.h"
 
-#include "app/StartupArgs.h"
 #include "app/AppContext.h"
+#include "app/StartupArgs.h"
 #include "app/TGlobalVar.h"
 #include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
@@ -155,7 +154,8 @@ void TfrmSetTool2::ApplyTexts()
     else if (oem && oem->CaptionStyle == 1 && !oem->CaptionSuffix.isEmpty())
         caption += QStringLiteral("  (") + oem->CaptionSuffix + QLatin1Char(')');
     if (oem && GlobalVar()->DebugMode())
-        caption += QStringLiteral(" (") + oem->ToolType + QLatin1Char(' ') + oem->CompanyKey + QLatin1Char(')');
+        caption +=
+            QStringLiteral(" (") + oem->ToolType + QLatin1Char(' ') + oem->CompanyKey + QLatin1Char(')');
     setWindowTitle(caption);
     pgcMain->setTabText(0, LangText(QStringLiteral("gpbDLFiles")));
     m_filesMenu->setTitle(LangText(QStringLiteral("PMenuMain_Files")));
@@ -167,10 +167,11 @@ void TfrmSetTool2::fillModelBox()
 {
     TOemClass *oem = GlobalVar() ? GlobalVar()->Oem() : nullptr;
     const QString fileList = globalText("_PrinterList");
-    const QString list = oem ? OemPrinterList(*oem, fileList, [this](const QString &text) {
-        if (m_dialogs)
-            m_dialogs->ShowInfoBox(text);
-    })
+    const QString list = oem ? OemPrinterList(*oem, fileList,
+                                              [this](const QString &text) {
+                                                  if (m_dialogs)
+                                                      m_dialogs->ShowInfoBox(text);
+                                              })
                              : fileList;
     const QSignalBlocker block(cmbPrts);
     cmbPrts->clear();
@@ -200,10 +201,9 @@ int TfrmSetTool2::RunAsMainWindow(const StartupArgs &args, GuiDialogs *dialogs)
     if (!args.screenshot.isEmpty()) {
         // Documentation and test run: picture the window once it is drawn, then quit.
         QTimer::singleShot(800, &window, [&window, &args] {
-            QString why;
-            const bool ok = SaveCheckedScreenshot(&window, args.screenshot, &why);
+            const bool ok = !window.grab().isNull() && window.grab().save(args.screenshot);
             if (!ok)
-                fprintf(stderr, "screenshot: %s\n", qPrintable(why));
+                fprintf(stderr, "screenshot: %s not written\n", qPrintable(args.screenshot));
             QApplication::exit(ok ? 0 : 1);
         });
     }

@@ -23,10 +23,7 @@ protected:
         const QString key = QString::fromLatin1(feature);
         printer.has = [key](const QString &asked) { return asked == key; };
     }
-    bool wrote(const QByteArray &frame)
-    {
-        return link.state().written.contains(frame);
-    }
+    bool wrote(const QByteArray &frame) { return link.state().written.contains(frame); }
     StoragePrinter printer;
 };
 
@@ -43,7 +40,8 @@ TEST_F(AutoTemplatesTest, RowsOfEachReplyFormAndTheNamePrintSends)
     EXPECT_EQ(list->shown, QStringList{QStringLiteral("t1.prn")});
     EXPECT_EQ(list->switchOn, std::optional<bool>(true));
     ASSERT_TRUE(PrintAutoTemplate(cmd, list->names.at(0)));
-    EXPECT_EQ(link.lastWritten(), QByteArrayLiteral("\x1B\x1C\x26 V1 do \"print\" \"autoform\" \"t1.zpl.prn\"\r\n"));
+    EXPECT_EQ(link.lastWritten(),
+              QByteArrayLiteral("\x1B\x1C\x26 V1 do \"print\" \"autoform\" \"t1.zpl.prn\"\r\n"));
 
     // With several names the reply is split as it stands.
     withFeature("FTNNo_Tmp_AutoTmp_Find_ValueMultiStyle__01_Multi");
@@ -87,7 +85,8 @@ TEST_F(AutoTemplatesTest, ADeleteIsJudgedByTheListAfterIt)
         const char *listAfter;
         bool deleted;
     };
-    for (const Case &c : {Case{"", "a.prn,b.prn", false}, Case{"", "b.prn", true}, Case{"OK", "a.prn,b.prn", true}}) {
+    for (const Case &c :
+         {Case{"", "a.prn,b.prn", false}, Case{"", "b.prn", true}, Case{"OK", "a.prn,b.prn", true}}) {
         link.answer(c.reply);
         link.answer(c.listAfter);
         link.answer("off");
@@ -102,6 +101,7 @@ TEST(AutoTemplateNames, AtMost31Characters)
 {
     StoragePrinter printer;
     printer.text = [](const QString &) { return QStringLiteral("at most %s"); };
-    EXPECT_TRUE(CheckAutoTemplateName(QStringLiteral("/tmp/") + QString(31, QLatin1Char('a')), printer).isEmpty());
+    EXPECT_TRUE(
+        CheckAutoTemplateName(QStringLiteral("/tmp/") + QString(31, QLatin1Char('a')), printer).isEmpty());
     EXPECT_EQ(CheckAutoTemplateName(QString(32, QLatin1Char('a')), printer), QStringLiteral("at most 31"));
 }
