@@ -2,7 +2,8 @@
 // space, the lists show what it stores, a download runs as a printer job whose bar
 // moves packet by packet and ends with the list refreshed, Cancel stops it between
 // packets with the port closed, a delete leaves the list as the printer reports it,
-// and the auto-label switch reaches the printer.
+// and the auto-label switch reaches the printer. The auto-template window names the
+// template the printer applies and says what the printer answered.
 #include "ParamPageFixture.h"
 
 #include "files/AutoTemplateColumn.h"
@@ -10,8 +11,10 @@
 #include "files/FilesPage.h"
 #include "files/StorageSpace.h"
 #include "files/StoredFilesColumn.h"
+#include "files/TfraDownAutoTempFile.h"
 #include "ui/JobBar.h"
 #include "ui/PagePanel.h"
+#include "ui/TfrmSetTool2.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -167,4 +170,79 @@ TEST_F(FilesPageGui, ADeleteLeavesTheListAsThePrinterReportsItAndTheSwitchReache
         sim->withPrinter([](vexel::sim::VirtualPrinter &p) { return p.state().value("autoform_switch"); }),
         std::optional<QByteArray>("on"));
     EXPECT_TRUE(bar->StatusLine()->text().isEmpty()) << qPrintable(bar->StatusLine()->text());
+}
+
+namespace
+{
+
+class AutoTemplateWindowGui : public ParamPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        ParamPageFixture::SetUp();
+        // This model names the template to apply and confirms the switch with "OK".
+        connectTo("VX-I430T", 2);
+        if (HasFatalFailure())
+            return;
+        sim->withPrinter([](vexel::sim::VirtualPrinter &p) {
+            p.storage().store("autoform", "a1.prn", QByteArray("^XA^XZ"));
+            p.storage().store("autoform", "b2.prn", QByteArray("^XA^XZ"));
+        });
+        compact = TfrmSetTool2::AsTestWindow(window.get());
+        compact->cmbPrts->setCurrentIndex(compact->cmbPrts->findText(S("VX-I430T")));
+        ASSERT_EQ(compact->CurrentModel(), S("VX-I430T"));
+        frame = compact->Frame();
+    }
+    void clickAndWait(QPushButton *button)
+    {
+        button->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    }
+    std::optional<QByteArray> switchState()
+    {
+        return sim->withPrinter(
+            [](vexel::sim::VirtualPrinter &p) { return p.state().value("autoform_switch"); });
+    }
+
+    TfrmSetTool2 *compact = nullptr;
+    TfraDownAutoTempFile *frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(AutoTemplateWindowGui, TheSwitchNamesTheChosenTemplateAndSaysWhatThePrinterAnswered)
+{
+    clickAndWait(frame->btnGetAutoTmp);
+    ASSERT_EQ(frame->lsbAutoTmp->count(), 2);
+    EXPECT_EQ(frame->lsbAutoTmp->item(1)->text(), S("b2.prn"));
+
+    frame->lsbAutoTmp->setCurrentRow(1);
+    clickAndWait(frame->btnSwitchAutoform);
+    EXPECT_EQ(shown, QStringList{LangText(S("_MSG_Title_Message")) + S("|") +
+                                 LangText(S("Lang_Word_AutoTempFileOpenSucc"))});
+    EXPECT_EQ(switchState(), std::optional<QByteArray>("on"));
+    EXPECT_EQ(frame->btnSwitchAutoform->text(), LangText(S("btnSwitchAutoform2")));
+
+    shown.clear();
+    clickAndWait(frame->btnCloseSwitchAutoform);
+    EXPECT_EQ(shown, QStringList{LangText(S("_MSG_Title_Message")) + S("|") +
+                                 LangText(S("Lang_Word_AutoTempFileCloseSucc"))});
+    EXPECT_EQ(switchState(), std::optional<QByteArray>("off"));
+
+    // A template the printer does not hold is refused, and the frame says so.
+    shown.clear();
+    sim->withPrinter([](vexel::sim::VirtualPrinter &p) { p.storage().remove("autoform", "b2.prn"); });
+    clickAndWait(frame->btnSwitchAutoform);
+    EXPECT_EQ(shown, QStringList{LangText(S("_MSG_Title_Error")) + S("|") +
+                                 LangText(S("Lang_Word_AutoTempFileOpenFail"))});
+}
+
+TEST_F(AutoTemplateWindowGui, ANameOfMoreThan31CharactersIsRefusedWhenChosen)
+{
+    EXPECT_TRUE(frame->Download()->ChooseFile(S("/tmp/") + QString(27, QLatin1Char('a')) + S(".prn")));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(frame->Download()->ChooseFile(S("/tmp/") + QString(28, QLatin1Char('a')) + S(".prn")));
+    EXPECT_EQ(shown, QStringList{LangText(S("_MSG_Title_Error")) + S("|") +
+                                 LangText(S("Lang_Word_FileNameLenMax")).replace(S("%s"), S("31"))});
 }
