@@ -16,6 +16,7 @@
 #include "ui/PagePanel.h"
 #include "ui/TfrmSetTool2.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -132,6 +133,31 @@ TEST_F(FilesPageGui, ADownloadMovesTheBarPerPacketAndEndsWithTheNewNameListed)
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored("labels", "big.zpl.prn"), std::optional<QByteArray>(source.readAll()));
     EXPECT_FALSE(printerState().portOpen);
+}
+
+TEST_F(FilesPageGui, APictureIsSentAsTheOneBitBitmapItBecomesUnderItsBmpName)
+{
+    QImage picture(120, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int x = 0; x < 60; ++x)
+        picture.setPixel(x, 10, qRgb(0, 0, 0));
+    const QString path = dir.filePath(S("pic.png"));
+    ASSERT_TRUE(picture.save(path));
+    DownloadGroup *group = files->Download();
+    group->cmbFileType->setCurrentIndex(group->cmbFileType->findData(int(DownloadGroup::Image)));
+    group->txtFilePath->setText(path);
+    group->cmbImageTimes->setCurrentText(S("2.0"));
+    group->btnDLFile->click();
+    waitIdle();
+    QTRY_VERIFY(rows(files->Images()->list).contains(S("pic.bmp")));
+
+    QFile converted(folder.program() + S("CBT.bmp"));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+    const QByteArray bitmap = converted.readAll();
+    EXPECT_EQ(stored("bitmaps", "pic.bmp"), std::optional<QByteArray>(bitmap));
+    const QImage sent = QImage::fromData(bitmap, "BMP");
+    EXPECT_EQ(sent.size(), QSize(240, 80));
+    EXPECT_EQ(sent.depth(), 1);
 }
 
 TEST_F(FilesPageGui, CancelStopsTheDownloadBetweenPacketsWithThePortClosed)

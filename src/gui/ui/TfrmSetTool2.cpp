@@ -64,8 +64,11 @@ TfrmSetTool2 *TfrmSetTool2::AsTestWindow(TfrmSetTool *main)
 TfrmSetTool2::~TfrmSetTool2()
 {
     // The own printer thread ends first: nothing below may still be in use there.
-    if (m_ownJobs)
+    if (m_ownJobs) {
         m_ownJobs->Shutdown();
+        if (Cmd().Messages == m_dialogs)
+            Cmd().Messages = nullptr;
+    }
 }
 
 void TfrmSetTool2::setUpOwnPrinterThread(const QString &virtualPrinter)
