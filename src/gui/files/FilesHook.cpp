@@ -10,6 +10,7 @@
 #include "app/AppContext.h"
 #include "app/TGlobalVar.h"
 #include "base/PrinterJobs.h"
+#include "lang/LangFile.h"
 #include "model/TKovuVar.h"
 #include "params/MoreMenu.h"
 #include "protocol/CommandLayer.h"
@@ -52,13 +53,19 @@ private:
 
 void formatDisk(TfrmSetTool *window)
 {
+    GuiDialogs *dialogs = window->Dialogs();
     window->Jobs().Run(
-        [] {
+        [dialogs] {
             if (!KovuVar())
                 return;
             DevicePortGuard port(KovuVar()->DevPrt());
-            if (port.isOpen())
-                KovuVar()->DevPrt().SendAction(Quoted("fs_fatfs_format_disk"));
+            const char *fault = !port.isOpen() ? "_Err_OpenPort"
+                                : !KovuVar()->DevPrt().SendAction(Quoted("fs_fatfs_format_disk"))
+                                    ? "_Err_WriteData"
+                                    : nullptr;
+            if (fault && dialogs) // the boxes may be asked for from the printer thread
+                dialogs->ShowErrorBox(LangText(QStringLiteral("_MSG_Title_Error")),
+                                      LangText(QLatin1String(fault)));
         },
         window, {});
 }
