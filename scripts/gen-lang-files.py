@@ -388,6 +388,11 @@ from lang_fonts import FONT_TEXTS  # noqa: E402
 for _key, _texts in FONT_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_files import FILES_TEXTS  # noqa: E402
+
+for _key, _texts in FILES_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 def generated_entries(index, lcid):
     entries = [("_FontName", CJK.get(lcid, "DejaVu Sans")), ("_FontSize", "9"),

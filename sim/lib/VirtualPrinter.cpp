@@ -22,6 +22,23 @@ bool lengthFits(const KeyInfo &info, quint8 length)
     return length == info.size;
 }
 
+// The auto-label switch takes "on", "off" or the name of a stored auto template (which
+// switches the mode on with that template) and confirms with OK; anything else is NO.
+QByteArray switchAutoform(PrinterState &state, const SimStorage &storage, const QByteArray &value)
+{
+    QByteArray setting = value;
+    if (value != "on" && value != "off") {
+        bool known = false;
+        for (const QByteArray &name : storage.names("autoform"))
+            known = known || name.toLower() == value.toLower();
+        if (!known)
+            return "NO";
+        setting = "on";
+    }
+    state.setValue("autoform_switch", setting);
+    return "OK";
+}
+
 } // namespace
 
 VirtualPrinter::VirtualPrinter(int generation, const QByteArray &model) : m_state(generation, model) {}
@@ -125,6 +142,8 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
         return refuse(frame);
     if (frame.operands.at(0) == "file_info")
         return m_storage.announce(frame.operands.at(1)) ? QByteArray("OK\n") : QByteArray("NO\n");
+    if (frame.operands.at(0) == "autoform_switch")
+        return switchAutoform(m_state, m_storage, frame.operands.at(1));
     m_state.setValue(frame.operands.at(0), frame.operands.at(1));
     return {};
 }

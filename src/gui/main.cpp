@@ -9,12 +9,14 @@
 #include "app/TfrmWaiting.h"
 #include "link/PortConnection.h"
 #include "ui/TfrmSetTool.h"
+#include "ui/TfrmSetTool2.h"
 
 #include "app/AppContext.h"
 #include "base/DebugLogSink.h"
 #include "base/PrinterJobs.h"
 #include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
+#include "model/OemClass.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -48,7 +50,11 @@ int main(int argc, char **argv)
     context.Start();
 
     int result = 0;
-    {
+    if (GlobalVar()->Oem() && GlobalVar()->Oem()->MainWindowKind == 1) {
+        // The brand asks for the compact auto-template window as the program's window.
+        const DebugLogSink logSink(&GlobalVar()->Log());
+        result = TfrmSetTool2::RunAsMainWindow(context.Args(), &dialogs);
+    } else {
         const DebugLogSink logSink(&GlobalVar()->Log());
         TfrmSetTool window(context.Args(), &dialogs);
         StartupTimeline::Mark(QStringLiteral("main window built"));

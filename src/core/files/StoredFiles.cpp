@@ -114,11 +114,18 @@ TemplateList ReadTemplateList(CommandLayer &cmd, const StoragePrinter &printer, 
     if (reply.isEmpty())
         return list;
     list.raw = SplitList(reply);
-    const bool plain = printer.has(QStringLiteral("FTNNo_Tmp_Find_FileNameWithPPLStyle__01_IsN")) ||
-                       cmd.ProtocolGeneration != 2;
-    for (const QString &raw : list.raw)
-        list.shown.append(plain ? raw : TemplateDisplayName(raw));
+    list.shown = ShownTemplateNames(list.raw, printer, cmd.ProtocolGeneration);
     return list;
+}
+
+QStringList ShownTemplateNames(const QStringList &raw, const StoragePrinter &printer, int protocolGeneration)
+{
+    const bool plain =
+        printer.has(QStringLiteral("FTNNo_Tmp_Find_FileNameWithPPLStyle__01_IsN")) || protocolGeneration != 2;
+    QStringList shown;
+    for (const QString &name : raw)
+        shown.append(plain ? name : TemplateDisplayName(name));
+    return shown;
 }
 
 bool PrintStoredFile(CommandLayer &cmd, const QString &kind, const QString &name)

@@ -38,6 +38,8 @@ struct TemplateList {
     QStringList raw;   ///< as the printer reported them; print and delete use these
     QStringList shown; ///< row for row, without the printer-language infix
 };
+/// The shown names of raw template names: on generation 2 without the infix.
+QStringList ShownTemplateNames(const QStringList &raw, const StoragePrinter &printer, int protocolGeneration);
 /// The stored templates; `drain` reads away stray input first.
 TemplateList ReadTemplateList(CommandLayer &cmd, const StoragePrinter &printer, bool drain = false);
 

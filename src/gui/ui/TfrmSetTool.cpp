@@ -6,6 +6,7 @@
 #include "ReplyTimingBox.h"
 
 #include "../app/GuiDialogs.h"
+#include "../files/FilesHook.h"
 #include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
 
@@ -176,6 +177,8 @@ void TfrmSetTool::FormCreate()
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
     StartupTimeline::Mark(QStringLiteral("console"));
     InstallFontsPage(this);
+    InstallFilesPage(this);
+    StartupTimeline::Mark(QStringLiteral("files page"));
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
