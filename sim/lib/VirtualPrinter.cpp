@@ -2,12 +2,13 @@
 
 #include "KeyTable.h"
 
-namespace vexel::sim {
+namespace vexel::sim
+{
 
-namespace {
+namespace
+{
 
-template <typename T>
-void appendCapped(QList<T> &list, const T &item)
+template <typename T> void appendCapped(QList<T> &list, const T &item)
 {
     if (list.size() >= VirtualPrinter::MaxRecorded)
         list.removeFirst();
@@ -105,7 +106,9 @@ QByteArray VirtualPrinter::answerGetValue(const SimFrame &frame)
     if (frame.operands.isEmpty() || !frame.isQuoted(0))
         return refuse(frame);
     const QByteArray &key = frame.operands.at(0);
-    std::optional<QByteArray> value = storageValue(key);
+    std::optional<QByteArray> value = m_tools.value(key);
+    if (!value)
+        value = storageValue(key);
     if (!value && frame.operands.size() > 1)
         value = m_state.value(key + ' ' + frame.operands.at(1));
     if (!value)
@@ -121,6 +124,9 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
         return refuse(frame);
     if (frame.operands.at(0) == "file_info")
         return m_storage.announce(frame.operands.at(1)) ? QByteArray("OK\n") : QByteArray("NO\n");
+    if (const std::optional<SimTools::Taken> taken =
+            m_tools.take(frame.operands.at(0), frame.operands.at(1), m_state))
+        return taken->refused ? refuse(frame) : taken->reply;
     m_state.setValue(frame.operands.at(0), frame.operands.at(1));
     return {};
 }

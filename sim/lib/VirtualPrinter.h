@@ -10,12 +10,14 @@
 #include "PrinterState.h"
 #include "SimFault.h"
 #include "SimStorage.h"
+#include "SimTools.h"
 
 #include <QByteArrayList>
 
 #include <random>
 
-namespace vexel::sim {
+namespace vexel::sim
+{
 
 // Per connection: the partial frame still being received and the byte count
 // that the disconnect fault watches.
@@ -25,11 +27,11 @@ struct PrinterLink {
 };
 
 struct SimOutput {
-    QByteArray reply;       // bytes to send back, faults already applied
-    qint64 delayMs = 0;     // send the reply only after this pause
+    QByteArray reply;        // bytes to send back, faults already applied
+    qint64 delayMs = 0;      // send the reply only after this pause
     bool disconnect = false; // drop the link once the reply is out
     bool restart = false;    // the printer restarted: its links drop and it comes back
-    QList<SimFrame> frames; // frames completed by this input
+    QList<SimFrame> frames;  // frames completed by this input
 };
 
 class VirtualPrinter
@@ -57,6 +59,8 @@ public:
     SimStorage &storage() { return m_storage; }
     const SimStorage &storage() const { return m_storage; }
     const PrinterState &state() const { return m_state; }
+    // The clock, the RFID encoder, the variables and the display language.
+    SimTools &tools() { return m_tools; }
 
     // Raw frames in arrival order (the oldest are dropped past MaxRecorded).
     const QList<QByteArray> &recordedFrames() const { return m_recorded; }
@@ -82,6 +86,7 @@ private:
 
     PrinterState m_state;
     SimStorage m_storage;
+    SimTools m_tools;
     PrinterLink m_link;
     SimFault m_fault;
     std::mt19937 m_random{std::random_device{}()};
