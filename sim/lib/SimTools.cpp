@@ -5,11 +5,9 @@
 
 #include <algorithm>
 
-namespace vexel::sim
-{
+namespace vexel::sim {
 
-namespace
-{
+namespace {
 
 // The tag in the encoder's field: its EPC area and its TID area.
 const QByteArray TagEpc = "E28011606000020A4C3B9F17";

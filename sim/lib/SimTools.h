@@ -10,8 +10,7 @@
 
 #include <optional>
 
-namespace vexel::sim
-{
+namespace vexel::sim {
 
 class SimTools
 {

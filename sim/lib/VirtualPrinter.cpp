@@ -2,13 +2,12 @@
 
 #include "KeyTable.h"
 
-namespace vexel::sim
-{
+namespace vexel::sim {
 
-namespace
-{
+namespace {
 
-template <typename T> void appendCapped(QList<T> &list, const T &item)
+template <typename T>
+void appendCapped(QList<T> &list, const T &item)
 {
     if (list.size() >= VirtualPrinter::MaxRecorded)
         list.removeFirst();

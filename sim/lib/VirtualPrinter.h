@@ -16,8 +16,7 @@
 
 #include <random>
 
-namespace vexel::sim
-{
+namespace vexel::sim {
 
 // Per connection: the partial frame still being received and the byte count
 // that the disconnect fault watches.
@@ -27,11 +26,11 @@ struct PrinterLink {
 };
 
 struct SimOutput {
-    QByteArray reply;        // bytes to send back, faults already applied
-    qint64 delayMs = 0;      // send the reply only after this pause
+    QByteArray reply;       // bytes to send back, faults already applied
+    qint64 delayMs = 0;     // send the reply only after this pause
     bool disconnect = false; // drop the link once the reply is out
     bool restart = false;    // the printer restarted: its links drop and it comes back
-    QList<SimFrame> frames;  // frames completed by this input
+    QList<SimFrame> frames; // frames completed by this input
 };
 
 class VirtualPrinter

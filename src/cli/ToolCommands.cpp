@@ -23,8 +23,7 @@
 
 #include <QTimeZone>
 
-namespace
-{
+namespace {
 
 int printerFailure(CliContext &ctx, const PrinterError &error)
 {

@@ -5,8 +5,7 @@
 
 #include <QUrl>
 
-namespace
-{
+namespace {
 
 QString globalText(const char *key)
 {

@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 
 const QString TextFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 

@@ -3,8 +3,7 @@
 #include "protocol/KeyNumbers.h"
 #include "protocol/Vocabulary.h"
 
-namespace
-{
+namespace {
 
 std::optional<quint8> codeByte(const QString &code)
 {

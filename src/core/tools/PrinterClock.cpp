@@ -5,8 +5,7 @@
 
 #include <QElapsedTimer>
 
-namespace
-{
+namespace {
 
 /// A read-back may lag the written moment by the exchanges in between; the fields of
 /// a text printer are read one by one and may straddle a second.

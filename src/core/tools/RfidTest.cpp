@@ -2,8 +2,7 @@
 
 #include "protocol/Vocabulary.h"
 
-namespace
-{
+namespace {
 
 /// The encoder answers a tag read only after it has talked to the tag.
 constexpr int TagReadWaitMs = 1000;
