@@ -28,7 +28,7 @@ namespace {
 int printerFailure(CliContext &ctx, const PrinterError &error)
 {
     return ctx.failText(ExitPrinter,
-                        ToolText(QStringLiteral("Cli_Err_AtPort")).arg(error.message, ctx.options.port));
+                        ToolMessage(QStringLiteral("Cli_Err_AtPort"), {error.message, ctx.options.port}));
 }
 
 int outcome(CliContext &ctx, const JobResult &result)

@@ -64,7 +64,7 @@ JobResult WriteDisplayLanguage(CommandLayer &cmd, const ToolPrinter &printer, co
 {
     const std::optional<quint8> byte = codeByte(code);
     if (!byte)
-        return PrinterError{ToolText(QStringLiteral("Tools_Err_BadLanguageCode")).arg(code)};
+        return PrinterError{ToolMessage(QStringLiteral("Tools_Err_BadLanguageCode"), {code})};
     ToolSession session(cmd, printer);
     if (session.fault())
         return session.fault();

@@ -19,7 +19,7 @@ QString IntelligentVarFault(const QString &text)
 {
     if (text.size() <= IntelligentVarMaxLength && std::all_of(text.begin(), text.end(), IntelligentVarChar))
         return {};
-    return ToolText(QStringLiteral("Tools_Err_VarText")).arg(IntelligentVarMaxLength);
+    return ToolMessage(QStringLiteral("Tools_Err_VarText"), {QString::number(IntelligentVarMaxLength)});
 }
 
 JobResult ReadIntelligentVar(CommandLayer &cmd, int row, QString &text, bool &got)

@@ -41,7 +41,8 @@ QString RfidValueFault(const RfidSetting &setting, const QString &text)
     const std::optional<int> n = wholeNumber(text);
     if (n && *n >= setting.low && *n <= setting.high)
         return {};
-    return ToolText(QStringLiteral("Lang_All_00210216_19")).arg(setting.low).arg(setting.high);
+    return ToolMessage(QStringLiteral("Lang_All_00210216_19"),
+                       {QString::number(setting.low), QString::number(setting.high)});
 }
 
 QString RfidReadLengthFault(const QString &text)
@@ -49,7 +50,8 @@ QString RfidReadLengthFault(const QString &text)
     const std::optional<int> n = wholeNumber(text);
     if (n && *n >= RfidReadLengthLow && *n <= RfidReadLengthHigh && *n % 2 == 0)
         return {};
-    return ToolText(QStringLiteral("Lang_All_00210216_20")).arg(RfidReadLengthLow).arg(RfidReadLengthHigh);
+    return ToolMessage(QStringLiteral("Lang_All_00210216_20"),
+                       {QString::number(RfidReadLengthLow), QString::number(RfidReadLengthHigh)});
 }
 
 QString RfidReadCommand(int length, int area)

@@ -35,11 +35,17 @@ PrinterError WriteFailure(const CommandLayer &cmd)
 
 PrinterError NotKept(const QByteArray &key)
 {
-    return PrinterError{ToolText(QStringLiteral("Tools_Err_NotKept")).arg(QString::fromLatin1(key))};
+    return PrinterError{ToolMessage(QStringLiteral("Tools_Err_NotKept"), {QString::fromLatin1(key)})};
 }
 
-QString ToolText(const QString &key)
+QString ToolMessage(const QString &key, const QStringList &args)
 {
-    const QString text = LangText(key);
-    return text.isEmpty() ? key : text;
+    QString text = LangText(key);
+    if (text.isEmpty())
+        return args.isEmpty()
+                   ? key
+                   : key + QStringLiteral(" (") + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (const QString &arg : args)
+        text = text.arg(arg);
+    return text;
 }

@@ -8,6 +8,7 @@
 #include "protocol/PortGuard.h"
 
 #include <QString>
+#include <QStringList>
 
 /// What a tool knows of the printer it talks to.
 struct ToolPrinter {
@@ -43,5 +44,6 @@ PrinterError ReadFailure(const CommandLayer &cmd);
 PrinterError WriteFailure(const CommandLayer &cmd);
 /// A write the printer took on the line but did not keep (its read-back differs).
 PrinterError NotKept(const QByteArray &key);
-/// A language text; the key itself when the language file lacks it.
-QString ToolText(const QString &key);
+/// A language text with %1, %2 ... filled in; the key and the arguments when the
+/// language file lacks it, so that a message never loses what it is about.
+QString ToolMessage(const QString &key, const QStringList &args = {});
