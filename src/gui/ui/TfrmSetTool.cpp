@@ -6,6 +6,7 @@
 #include "PrinterPanel.h"
 
 #include "../app/GuiDialogs.h"
+#include "tools/ToolsHook.h"
 #include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
 
@@ -170,7 +171,7 @@ void TfrmSetTool::FormCreate()
     StartupTimeline::Mark(QStringLiteral("port connection"));
     ApplyMainWindowTexts();
     StartupTimeline::Mark(QStringLiteral("texts applied"));
-    m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
+    InstallTools(this, params);
     m_jobs.Request([] { Cmd().PortIsOpen = false; });
     if (GlobalVar()) {
         GlobalVar()->MainWindowReady = true;
