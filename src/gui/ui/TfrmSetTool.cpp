@@ -20,6 +20,7 @@
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
+#include "model/TKovuVar.h"
 #include "params/ParamPageHook.h"
 #include "params/ParamPageWidget.h"
 #include "protocol/CommandLayer.h"
@@ -341,6 +342,9 @@ ModelBox TfrmSetTool::modelBox() const
 void TfrmSetTool::ComboBox5Change()
 {
     const ModelNamePair names = ApplyModelChange(modelBox(), m_modelNames, nullptr, &CmdsLib());
+    // The per-printer system options are kept and read under the model as selected.
+    if (KovuVar())
+        KovuVar()->SelectedModelName = names.defName;
     applyModelFrameRules(names.basName);
     LayoutMainWindow();
     emit modelChanged(names.defName, names.basName);
