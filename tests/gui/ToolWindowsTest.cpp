@@ -8,12 +8,14 @@
 #include "model/TKovuVar.h"
 #include "model/ValueListCatalog.h"
 #include "params/ParamPageWidget.h"
+#include "tools/HelpManual.h"
 #include "tools/TfrmAbout.h"
 #include "tools/TfrmSysPara.h"
 #include "tools/Tfrm_RTC.h"
 #include "ui/PrinterPanel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,13 @@ protected:
         BuildValueListByCombo(KovuVar()->Lists, QStringLiteral("cmbProtocol"), &list);
         return list;
     }
+};
+
+class RecordingBoxes : public UserMessages
+{
+public:
+    QStringList texts;
+    void ShowErrorBox(const QString &, const QString &text) override { texts.append(text); }
 };
 
 bool offersAuto(const QStringList &list)
@@ -162,4 +171,31 @@ TEST_F(ToolWindowsTest, AboutShowsTheBrandTextsAndOpensOnlyAWebAddress)
     }
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+}
+
+TEST(HelpManualTest, AMissingManualSaysSoAndAPresentOneGoesToTheBrowser)
+{
+    QTemporaryDir program;
+    RecordingBoxes boxes;
+    QList<QUrl> opened;
+    auto open = [&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    };
+    EXPECT_FALSE(OpenHelpManual(program.path(), &boxes, open));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.first().contains(QStringLiteral("index.html")));
+    EXPECT_TRUE(opened.isEmpty());
+
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help/manual")));
+    QFile manual(HelpManualPath(program.path()));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    EXPECT_TRUE(OpenHelpManual(program.path(), &boxes, open));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), QUrl::fromLocalFile(HelpManualPath(program.path())));
+
+    // No browser took it: that is said too.
+    EXPECT_FALSE(OpenHelpManual(program.path(), &boxes, [](const QUrl &) { return false; }));
+    EXPECT_EQ(boxes.texts.size(), 2);
 }

@@ -162,3 +162,30 @@ TEST_F(CliTools, WritesToASilentPrinterFailAndNameThePort)
         EXPECT_TRUE(r.err.contains(sim().netSetting())) << r.err.toStdString();
     }
 }
+
+TEST(CliOptions, SystemOptionsAreStoredWhereTheProgramReadsThem)
+{
+    QTemporaryDir appData;
+    const QStringList env{QStringLiteral("LOCALAPPDATA=") + appData.path() + QLatin1Char('/')};
+    auto options = [&env](const QStringList &args) {
+        return RunCli(QStringList{QStringLiteral("options")} + args, env);
+    };
+
+    EXPECT_EQ(options({QStringLiteral("set"), QStringLiteral("check-firmware-at-start"), QStringLiteral("1")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(options({QStringLiteral("get"), QStringLiteral("check-firmware-at-start")}).out.trimmed(),
+              QStringLiteral("1"));
+    const QList<QStringList> refused = {
+        {QStringLiteral("set"), QStringLiteral("check-firmware-at-start"),
+         QStringLiteral("7")}, // not in its list
+        {QStringLiteral("set"), QStringLiteral("no-such-option"), QStringLiteral("1")},
+        {QStringLiteral("set"), QStringLiteral("auto-language"),
+         QStringLiteral("1")}, // per printer: needs --model
+    };
+    for (const QStringList &args : refused)
+        EXPECT_EQ(options(args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(options({QStringLiteral("get"), QStringLiteral("check-firmware-at-start")}).out.trimmed(),
+              QStringLiteral("1"))
+        << "a refused value changes nothing";
+}
