@@ -126,7 +126,9 @@ QByteArray VirtualPrinter::answerGetValue(const SimFrame &frame)
     if (frame.operands.isEmpty() || !frame.isQuoted(0))
         return refuse(frame);
     const QByteArray &key = frame.operands.at(0);
-    std::optional<QByteArray> value = storageValue(key);
+    std::optional<QByteArray> value = m_tools.value(key);
+    if (!value)
+        value = storageValue(key);
     if (!value && frame.operands.size() > 1)
         value = m_state.value(key + ' ' + frame.operands.at(1));
     if (!value)
@@ -144,6 +146,9 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
         return m_storage.announce(frame.operands.at(1)) ? QByteArray("OK\n") : QByteArray("NO\n");
     if (frame.operands.at(0) == "autoform_switch")
         return switchAutoform(m_state, m_storage, frame.operands.at(1));
+    if (const std::optional<SimTools::Taken> taken =
+            m_tools.take(frame.operands.at(0), frame.operands.at(1), m_state))
+        return taken->refused ? refuse(frame) : taken->reply;
     m_state.setValue(frame.operands.at(0), frame.operands.at(1));
     return {};
 }

@@ -10,6 +10,7 @@
 #include "PrinterState.h"
 #include "SimFault.h"
 #include "SimStorage.h"
+#include "SimTools.h"
 
 #include <QByteArrayList>
 
@@ -57,6 +58,8 @@ public:
     SimStorage &storage() { return m_storage; }
     const SimStorage &storage() const { return m_storage; }
     const PrinterState &state() const { return m_state; }
+    // The clock, the RFID encoder, the variables and the display language.
+    SimTools &tools() { return m_tools; }
 
     // Raw frames in arrival order (the oldest are dropped past MaxRecorded).
     const QList<QByteArray> &recordedFrames() const { return m_recorded; }
@@ -84,6 +87,7 @@ private:
 
     PrinterState m_state;
     SimStorage m_storage;
+    SimTools m_tools;
     PrinterLink m_link;
     SimFault m_fault;
     std::mt19937 m_random{std::random_device{}()};

@@ -14,3 +14,4 @@ const QList<CliCommand> &ParamCommands();
 const QList<CliCommand> &WriteParamCommands();
 const QList<CliCommand> &ConnectCommands();
 const QList<CliCommand> &FontKeyCommands();
+const QList<CliCommand> &ToolCommands();

@@ -23,7 +23,8 @@ namespace {
 QList<CliCommand> allCommands()
 {
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
-           ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands();
+           ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
+           ToolCommands();
 }
 
 void printUsage(QTextStream &stream)

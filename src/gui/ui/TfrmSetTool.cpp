@@ -7,6 +7,7 @@
 
 #include "../app/GuiDialogs.h"
 #include "../files/FilesHook.h"
+#include "tools/ToolsHook.h"
 #include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
 
@@ -22,6 +23,7 @@
 #include "lang/TConstLangV.h"
 #include "link/Transport.h"
 #include "model/ModelGroups.h"
+#include "model/TKovuVar.h"
 #include "params/ParamPageHook.h"
 #include "params/ParamPageWidget.h"
 #include "protocol/CommandLayer.h"
@@ -186,7 +188,7 @@ void TfrmSetTool::FormCreate()
     StartupTimeline::Mark(QStringLiteral("port connection"));
     ApplyMainWindowTexts();
     StartupTimeline::Mark(QStringLiteral("texts applied"));
-    m_btnHelp->setEnabled(QFileInfo::exists(ProgramFolder() + QStringLiteral("Help.chm")));
+    InstallTools(this, params);
     m_jobs.Request([] { Cmd().PortIsOpen = false; });
     if (GlobalVar()) {
         GlobalVar()->MainWindowReady = true;
@@ -356,6 +358,9 @@ ModelBox TfrmSetTool::modelBox() const
 void TfrmSetTool::ComboBox5Change()
 {
     const ModelNamePair names = ApplyModelChange(modelBox(), m_modelNames, nullptr, &CmdsLib());
+    // The per-printer system options are kept and read under the model as selected.
+    if (KovuVar())
+        KovuVar()->SelectedModelName = names.defName;
     applyModelFrameRules(names.basName);
     LayoutMainWindow();
     emit modelChanged(names.defName, names.basName);
