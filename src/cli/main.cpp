@@ -23,7 +23,7 @@ namespace {
 QList<CliCommand> allCommands()
 {
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
-           ParamCommands() + WriteParamCommands() + ConnectCommands();
+           ParamCommands() + WriteParamCommands() + ConnectCommands() + StationCommands();
 }
 
 void printUsage(QTextStream &stream)
