@@ -58,6 +58,9 @@ int readFile(CliContext &ctx, const QString &path, ParamFileValues &file)
     if (const QString refused = FirstRefusedFileValue(read.file, wifiNameKind(pageEnv(ctx)));
         !refused.isEmpty())
         return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_BadValue"), refused);
+    // The window's own check, with its message, before any frame.
+    if (const QString problem = FileInputProblem(pageEnv(ctx), read.file, langLookup()); !problem.isEmpty())
+        return ctx.failText(ExitUsage, problem);
     file = read.file;
     return ExitOk;
 }

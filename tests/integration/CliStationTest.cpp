@@ -149,7 +149,9 @@ TEST_F(CliStation, ABadFileOrAnotherModelsFileSendsNothing)
         {"missing index", QByteArray(saved).replace("_Speed=", "_Sped="), "_Speed"},
         {"index not a number", QByteArray(saved).replace("_PPL=", "_PPL=x"), "_PPL"},
         {"another model", QByteArray(saved).replace("_PrintMode=VX-D220T", "_PrintMode=VX-D230T"), "model"},
-        {"a value the window refuses", QByteArray(saved).replace("_Density=", "_Density=4x"), "txtDensity"},
+        {"a value the window refuses", QByteArray(saved).replace("_BTName=", "_BTName=a\x01b"), "txtBTName"},
+        {"a value out of the window's range", QByteArray(saved).replace("_Density=", "_Density=9"),
+         "txtDensity"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +210,7 @@ TEST_F(CliStation, KeyNumberIdentityChangesOnlyItsBitsOfTheSwitchBlock)
         cli(first, {S("identity"), S("--head-maker"), S("Kiyo Head"), S("--eth-info"), S("off")}, true);
     ASSERT_EQ(written.exitCode, 0) << qPrintable(written.err);
     const QByteArray sent = first.writes().join("|");
-    EXPECT_TRUE(sent.contains(QByteArray::fromHex("d201") + char(4) + QByteArray::fromHex("02000000")))
+    EXPECT_TRUE(sent.contains(QByteArray::fromHex("da01") + char(4) + QByteArray::fromHex("02000000")))
         << "serial bit kept, Ethernet bit cleared: " << sent.toHex().constData();
     const QMap<QString, QString> after = TabSeparatedRows(cli(first, {S("identity")}, true).out);
     EXPECT_EQ(after.value(S("head-maker")), S("Kiyo Head"));

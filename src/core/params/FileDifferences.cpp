@@ -46,3 +46,13 @@ QString FirstRefusedFileValue(const ParamFileValues &file, int wifiNameKind)
     }
     return {};
 }
+
+QString FileInputProblem(const PageEnv &env, const ParamFileValues &file, const LangLookup &text)
+{
+    ParamPage scratch;
+    scratch.SetUpForModel(env);
+    scratch.units.unit = file.unit;
+    ApplyFileValues(scratch, file.values, ParamFileKeys(), ApplyRule::ParamFile);
+    const InputCheckResult check = CheckInput(scratch, text);
+    return check.ok ? QString() : check.message;
+}

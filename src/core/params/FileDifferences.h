@@ -4,6 +4,7 @@
 // there. Rows the file leaves empty (no selection, an empty text) are not compared:
 // they would never be written.
 
+#include "params/InputCheck.h"
 #include "params/ParamFile.h"
 #include "params/ParamPage.h"
 
@@ -28,3 +29,7 @@ QString PrintableValue(const QString &control, const QString &value);
 /// The first file value the window's edit would not take as typed, or that could
 /// break a frame; empty when all pass. `wifiNameKind` as for FilterOfControl.
 QString FirstRefusedFileValue(const ParamFileValues &file, int wifiNameKind);
+
+/// The window's input check over the whole file on a page of `env`'s model, before the
+/// printer is asked anything; the check's message, empty when the file passes.
+QString FileInputProblem(const PageEnv &env, const ParamFileValues &file, const LangLookup &text);

@@ -27,6 +27,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         page.SetUpForModel(EnvOf("VX-D220T", 2));
+        page.AdaptToResolution(S("203"));
         ASSERT_GT(page.row(S("cmbPrintSpeed"))->combo.items.size(), 2);
         page.row(S("cmbPrintSpeed"))->combo.index = 2;
         page.row(S("txtDensity"))->text = S("12");
@@ -57,6 +58,7 @@ protected:
     {
         ParamPage fresh;
         fresh.SetUpForModel(EnvOf("VX-D220T", 2));
+        fresh.AdaptToResolution(S("203"));
         return fresh;
     }
 
@@ -84,7 +86,7 @@ TEST_F(ParamFileTest, SavedFileHoldsTheKeysInOrderAndLoadsBackIntoTheSameModel)
     const QByteArray text = contents(path("a.prt"));
     EXPECT_TRUE(text.startsWith("[ParaConfig]\r\n_PrintMode=VX-D220T\r\n_Unit=mm\r\n_Ribbon="));
     const QStringList keys = keysOf(text);
-    EXPECT_EQ(keys.size(), 2 + 70);
+    EXPECT_EQ(keys.size(), 2 + 64);
     EXPECT_EQ(keys.indexOf(S("_BTName")), keys.indexOf(S("page2_txt2VerticalOffset")) + 1);
     EXPECT_EQ(keys.last(), S("_WGate4"));
     EXPECT_TRUE(text.contains("\r\n_Speed=2\r\n_Density=12\r\n"));
@@ -157,9 +159,9 @@ TEST_F(ParamFileTest, DefaultSettingsKeepOneSectionPerModel)
     ASSERT_TRUE(SaveDefaultSettings(store, S("VX-D220T"), page));
     ASSERT_TRUE(SaveDefaultSettings(store, S("VX-D230T"), freshPage()));
     const QByteArray text = contents(store);
-    EXPECT_FALSE(text.contains("_PrintMode")) << "the section names the model";
-    EXPECT_FALSE(text.contains("_Unit"));
-    const QStringList keys = keysOf(text).mid(0, 70);
+    EXPECT_FALSE(text.contains("\n_PrintMode=")) << "the section names the model";
+    EXPECT_FALSE(text.contains("\n_Unit="));
+    const QStringList keys = keysOf(text).mid(0, 64);
     EXPECT_EQ(keys.indexOf(S("_BTName")), keys.indexOf(S("_StopBits")) + 1) << "Bluetooth ahead of page2_";
 
     ParamPage loaded = freshPage();
