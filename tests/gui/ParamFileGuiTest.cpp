@@ -4,10 +4,14 @@
 #include "ParamPageFixture.h"
 
 #include "SimServer.h"
+#include "VirtualPrinter.h"
+#include "lang/LangFile.h"
+#include "params/TForm4.h"
 #include "params/TForm5.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 
 namespace
 {
@@ -83,4 +87,51 @@ TEST_F(ParamFileGui, ProductionWindowWritesTheCheckedMakerName)
     EXPECT_TRUE(written.first().first().toBool()) << qPrintable(shown.join(S("\n")));
     EXPECT_TRUE(form.SettingsApplied);
     EXPECT_EQ(sim->value("company").value_or(QByteArray()), QByteArray("Acme Labels"));
+}
+
+TEST_F(ParamFileGui, LoadAndVerifyNamesTheSettingThatDidNotStick)
+{
+    connectTo("VX-D220T", 2);
+    readPage();
+    page->fileDialogs.saveName = [this] { return folder.program() + S("line.prt"); };
+    page->btnSave->click();
+    sim->setValue("density", "5"); // the printer now differs from the file in one row
+    sim->withPrinter([](vexel::sim::VirtualPrinter &p) {
+        p.setStubborn("density", vexel::sim::VirtualPrinter::Stubborn::Ignore);
+    });
+    page->fileDialogs.openName = [this] { return folder.program() + S("line.prt"); };
+    QSignalSpy verified(page, &ParamPageWidget::verifyFinished);
+    page->LoadAndVerify();
+    ASSERT_TRUE(verified.wait(90000));
+    EXPECT_FALSE(verified.first().first().toBool());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(S("did not stick"))) << qPrintable(shown.first());
+    EXPECT_TRUE(shown.first().contains(S("ensity"))) << "the row is named: " << qPrintable(shown.first());
+    EXPECT_EQ(text("txtDensity"), S("5")) << "the page shows what the printer holds";
+}
+
+TEST_F(ParamFileGui, ListEditorTrimsRefusesDoublesAndBadNamesAndSavesEachChange)
+{
+    start();
+    TForm4 editor(LangText(S("lblFactoryName")), QString(), folder.program(), &dialogs);
+    const auto add = [&editor](const QString &name) {
+        editor.Edit1->setText(name);
+        editor.btnIPOK->click();
+    };
+    add(S("  Acme  "));
+    add(S("Acme"));
+    add(S("A]B"));
+    ASSERT_EQ(editor.ListBox1->count(), 1);
+    EXPECT_EQ(editor.ListBox1->item(0)->text(), S("Acme"));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown.at(0).endsWith(QString::fromUtf8("添加的项目已存在！")));
+    EXPECT_TRUE(shown.at(1).contains(S("A]B")));
+    QFile file(folder.program() + S("Manufacturer.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Acme"));
+    file.close();
+    editor.ListBox1->setCurrentRow(0);
+    editor.Button1->click(); // the question is answered OK
+    EXPECT_EQ(editor.ListBox1->count(), 0);
+    EXPECT_EQ(QFile(folder.program() + S("Manufacturer.txt")).size(), 0);
 }
