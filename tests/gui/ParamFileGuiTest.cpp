@@ -135,3 +135,24 @@ TEST_F(ParamFileGui, ListEditorTrimsRefusesDoublesAndBadNamesAndSavesEachChange)
     EXPECT_EQ(editor.ListBox1->count(), 0);
     EXPECT_EQ(QFile(folder.program() + S("Manufacturer.txt")).size(), 0);
 }
+
+TEST_F(ParamFileGui, FactoryWriteKeepsTheModelsDefaultsAndTheModelBringsThemBack)
+{
+    connectTo("VX-D220T", 2, {S("-Factory")});
+    readPage();
+    ASSERT_TRUE(page->Button9->isVisibleTo(page));
+    find<QLineEdit>("txtDensity")->setText(S("11"));
+    QSignalSpy written(page, &ParamPageWidget::writeFinished);
+    page->btnSet->click();
+    ASSERT_TRUE(written.wait(90000));
+    ASSERT_TRUE(written.first().first().toBool()) << qPrintable(shown.join(S("\n")));
+    QFile store(folder.program() + S("DefaultSettings.ini"));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray stored = store.readAll();
+    EXPECT_TRUE(stored.startsWith("[VX-D220T]")) << stored.left(40).constData();
+    EXPECT_TRUE(stored.contains("\n_Density=11\n"));
+
+    find<QLineEdit>("txtDensity")->setText(S("3"));
+    page->ApplyModel(S("VX-D220T"));
+    EXPECT_EQ(text("txtDensity"), S("11"));
+}
