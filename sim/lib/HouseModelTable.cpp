@@ -110,6 +110,12 @@ HouseModelDefaults houseModelDefaults(const SimHouseModel &model, int generation
     }
     if (model.kind == "receipt")
         d.values.insert("media_sensor", "continuous");
+    // Some firmware keeps the model name under "printer" and the printer name under
+    // "model"; their printer name differs from the model, so a mix-up shows.
+    if (inModelGroup("ModelGroupNameKeysSwapped", model.name)) {
+        d.values.insert("printer", model.name);
+        d.values.insert("model", model.name + " Printer");
+    }
     return d;
 }
 

@@ -30,6 +30,16 @@ QString applyControlLine(SimServer &server, const QString &line)
         server.withPrinter([&rest](VirtualPrinter &p) { p.setLineEnd(rest == QLatin1String("on")); });
         return QStringLiteral("crlf ") + rest;
     }
+    if (command == QLatin1String("ignore") || command == QLatin1String("refuse")) {
+        const bool none = rest == QLatin1String("none");
+        if (rest.isEmpty() || rest.contains(QLatin1Char(' ')))
+            return QStringLiteral("error: %1 NAME|NUMBER|none").arg(command);
+        const auto how = command == QLatin1String("ignore") ? VirtualPrinter::Stubborn::Ignore
+                                                            : VirtualPrinter::Stubborn::Refuse;
+        const QByteArray setting = none ? QByteArray() : rest.toUtf8();
+        server.withPrinter([&](VirtualPrinter &p) { p.setStubborn(setting, how); });
+        return command + QLatin1Char(' ') + rest;
+    }
     return QStringLiteral("error: unknown command: %1").arg(command);
 }
 

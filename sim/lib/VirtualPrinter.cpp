@@ -144,6 +144,8 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
         return refuse(frame);
     if (frame.operands.at(0) == "file_info")
         return m_storage.announce(frame.operands.at(1)) ? QByteArray("OK\n") : QByteArray("NO\n");
+    if (!m_stubborn.isEmpty() && frame.operands.at(0) == m_stubborn)
+        return m_stubbornHow == Stubborn::Refuse ? refuse(frame) : QByteArray();
     if (frame.operands.at(0) == "autoform_switch")
         return switchAutoform(m_state, m_storage, frame.operands.at(1));
     if (const std::optional<SimTools::Taken> taken =
@@ -225,6 +227,8 @@ QByteArray VirtualPrinter::answerSetKey(const SimFrame &frame)
     // The factory zone is locked until "unlock_para".
     if (frame.zone == 0 && !m_state.unlocked())
         return refuse(frame);
+    if (!m_stubborn.isEmpty() && QByteArray::number(frame.key) == m_stubborn)
+        return m_stubbornHow == Stubborn::Refuse ? refuse(frame) : QByteArray();
     if (!info || !lengthFits(*info, frame.length) || !m_state.setKeyValue(frame.key, frame.value))
         return refuse(frame);
     return {};

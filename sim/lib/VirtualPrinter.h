@@ -53,6 +53,16 @@ public:
     void setLineEnd(bool on) { m_lineEnd = on; }
     bool lineEnd() const { return m_lineEnd; }
 
+    // One setting the printer will not keep, by name ("density") or key number
+    // ("203"): Ignore takes the write in silence and forgets it, Refuse refuses the
+    // frame. An empty setting ends it.
+    enum class Stubborn { Ignore, Refuse };
+    void setStubborn(const QByteArray &setting, Stubborn how)
+    {
+        m_stubborn = setting;
+        m_stubbornHow = how;
+    }
+
     PrinterState &state() { return m_state; }
     // The stored files; downloads land here whole.
     SimStorage &storage() { return m_storage; }
@@ -97,6 +107,8 @@ private:
     QList<QByteArray> m_labels;
     bool m_restarted = false; // set by "reset_printer" while a feed runs
     bool m_lineEnd = false;
+    QByteArray m_stubborn;
+    Stubborn m_stubbornHow = Stubborn::Ignore;
 };
 
 } // namespace vexel::sim

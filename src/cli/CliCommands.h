@@ -15,3 +15,4 @@ const QList<CliCommand> &WriteParamCommands();
 const QList<CliCommand> &ConnectCommands();
 const QList<CliCommand> &FontKeyCommands();
 const QList<CliCommand> &ToolCommands();
+const QList<CliCommand> &StationCommands();

@@ -24,7 +24,7 @@ QList<CliCommand> allCommands()
 {
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
-           ToolCommands();
+           ToolCommands() + StationCommands();
 }
 
 void printUsage(QTextStream &stream)

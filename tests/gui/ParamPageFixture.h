@@ -23,14 +23,14 @@ class ParamPageFixture : public GuiFixture
 protected:
     static QString S(const char *t) { return QString::fromLatin1(t); }
 
-    void connectTo(const char *model, int generation)
+    void connectTo(const char *model, int generation, const QStringList &args = {QStringLiteral("-EN")})
     {
         vexel::sim::SimConfig config;
         config.model = model;
         config.generation = generation;
         sim = std::make_unique<vexel::sim::SimServer>(config);
         ASSERT_TRUE(sim->start());
-        start();
+        start(args);
         QComboBox *models = window->Printer()->ComboBox5;
         const int index = models->findText(S(model));
         QStringList names;

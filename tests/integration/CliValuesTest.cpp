@@ -172,7 +172,11 @@ TEST(SimHouseModels, EveryHouseModelAnswersWithItsGenerationAndResolution)
         EXPECT_EQ(probe.out.trimmed(), QString::number(model.generation)) << model.name.toStdString();
         const CliResult dpi = RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("dpi")});
         EXPECT_EQ(dpi.out.trimmed(), QString::number(model.dpi)) << model.name.toStdString();
-        const CliResult name = RunCli(port + QStringList{QStringLiteral("getval"), QStringLiteral("model")});
+        // Some firmware keeps the model name under "printer" (and the printer name under "model").
+        const bool swapped =
+            ModelGroupNameKeysSwapped().contains(QLatin1Char(',') + model.name + QLatin1Char(','));
+        const QString key = swapped ? QStringLiteral("printer") : QStringLiteral("model");
+        const CliResult name = RunCli(port + QStringList{QStringLiteral("getval"), key});
         EXPECT_EQ(name.out.trimmed(), model.name);
     }
 }

@@ -118,6 +118,9 @@ void ParamPageWidget::buildMoreMenu()
     connect(tests.at(6), &QAction::triggered, this,
             [readValue] { readValue(DeviceValueKind::WlanKeyRequire); });
 
+    connect(addItem(PMenuMore, "mitemLoadVerify", "Lang_Station_LoadVerify"), &QAction::triggered, this,
+            &ParamPageWidget::LoadAndVerify);
+
     connect(btnAdvancedSettings, &QPushButton::clicked, this, [this, dialogs] {
         if (!m_jobs)
             return;

@@ -149,6 +149,7 @@ void ParamPageWidget::buildButtons()
     connect(btnGet, &QPushButton::clicked, this, &ParamPageWidget::btnGetClick);
     connect(btnSet, &QPushButton::clicked, this, &ParamPageWidget::btnSetClick);
     buildMoreMenu();
+    buildFileActions();
 }
 
 void ParamPageWidget::buildReadingPanel()
@@ -241,6 +242,7 @@ void ParamPageWidget::ApplyModel(const QString &shownModel)
     m_model = shownModel;
     collect();
     m_page.SetUpForModel(envFor(m_jobs ? m_jobs->Snapshot().protocolGeneration : 0));
+    offerDefaultSettings();
     refresh();
 }
 

@@ -10,12 +10,15 @@
 #include "params/ParamReader.h"
 #include "params/ParamSession.h"
 #include "params/ParamWriter.h"
+#include "params/StationApply.h"
 #include "params/RowLayout.h"
 
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ParamRowWidgets;
@@ -48,6 +51,26 @@ public:
     void btnGetClick();
     /// Pressing btnSet: the input check, then the write as a printer job.
     void btnSetClick();
+    /// btnSave: the page into a parameter file (".prt").
+    void btnSaveClick();
+    /// btnLoad: a parameter file of the shown model into the page; a bad file loads
+    /// nothing.
+    void btnLoadClick();
+    /// "Load and verify": a parameter file applied to the printer, which is restarted
+    /// and read back; the rows that did not stick are named.
+    void LoadAndVerify();
+    /// Button9: the production-line window.
+    void Button9Click();
+
+    /// The page's file dialogs; tests answer in their place. An empty name: cancelled.
+    struct FileDialogs {
+        std::function<QString()> saveName;
+        std::function<QString()> openName;
+        /// Asked about the name that will really be written.
+        std::function<bool(const QString &path)> confirmOverwrite;
+    };
+    FileDialogs fileDialogs;
+
     /// Checks ("测试-全选") or clears ("测试-全不选") every write flag.
     void SetAllFlags(bool checked);
     void ApplyTexts();
@@ -76,6 +99,12 @@ signals:
     void readFinished(bool ok);
     /// A write ended; `written` when the printer got the values (the confirmation shows).
     void writeFinished(bool written);
+    /// A parameter file was loaded into the page.
+    void fileLoaded();
+    /// "Load and verify" ended; `verified` when every row of the file stuck.
+    void verifyFinished(bool verified);
+    /// The production-line window wrote to the printer: the window reconnects.
+    void productionSettingsApplied();
 
 private:
     void buildTabs();
@@ -91,6 +120,16 @@ private:
     void writeEnded(const ParamPage &page, const WriteOutcome &outcome);
     void macFlagClicked(const QString &flagName, bool checked);
     void buildMoreMenu();
+    void buildFileActions();
+    /// A parameter file read and checked whole; nothing when it is refused (the box
+    /// saying why has been shown).
+    std::optional<ParamFileValues> readCheckedFile();
+    /// Factory mode: the model's stored settings on the page (asked once per run in
+    /// debug mode).
+    void offerDefaultSettings();
+    void verifyEnded(const StationOutcome &outcome);
+    /// After Button9's probe: the production-line window for a printer that answered.
+    void openProductionWindow(int generation);
     void applyMenuTexts();
     PageEnv envFor(int generation) const;
 
@@ -103,4 +142,5 @@ private:
     QHash<QString, QWidget *> m_tabs;
     QHash<QString, std::shared_ptr<TObj_Ult_PrtParaManage>> m_layouts;
     QLabel *m_readingText = nullptr;
+    std::optional<bool> m_loadDefaultsAnswer; ///< debug mode: the question's answer, asked once
 };

@@ -6,10 +6,13 @@
 #include "base/AppDialogs.h"
 #include "base/PrinterJobs.h"
 #include "app/TGlobalVar.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
+#include "params/DefaultSettings.h"
 #include "params/ParamRowWidgets.h"
 #include "protocol/CommandLayer.h"
 
+#include <QDir>
 #include <QPushButton>
 
 namespace
@@ -33,6 +36,15 @@ void ParamPageWidget::btnSetClick()
     hooks.text = [](const QString &key) { return LangText(key); };
     if (TGlobalVar *global = GlobalVar())
         hooks.log = [global](const QString &line) { global->Log().WriteLine(line); };
+    // Factory mode keeps what a successful write sent as the model's default settings.
+    auto defaultsNotSaved = std::make_shared<QString>();
+    if (m_page.buttons.productionVisible) {
+        const QString store = QDir(ProgramFolder()).filePath(DefaultSettingsFileName);
+        hooks.saveFactorySettings = [store, model = m_model, defaultsNotSaved](const ParamPage &written) {
+            if (!SaveDefaultSettings(store, model, written))
+                *defaultsNotSaved = store;
+        };
+    }
     btnGet->setEnabled(false);
     btnSet->setEnabled(false);
     PrinterJob job;
@@ -43,7 +55,12 @@ void ParamPageWidget::btnSetClick()
             return {};
         return PrinterError{outcome->message, Cmd().LastTransportResult};
     };
-    job.finished = [this, page, outcome] { writeEnded(*page, *outcome); };
+    job.finished = [this, page, outcome, defaultsNotSaved] {
+        writeEnded(*page, *outcome);
+        if (!defaultsNotSaved->isEmpty() && m_boxes)
+            m_boxes->ShowErrorBox(LangText(L("_MSG_Title_Error")),
+                                  LangText(L("Lang_Param_FileNotSaved")).arg(*defaultsNotSaved));
+    };
     if (!m_jobs->Start(std::move(job), this)) {
         btnGet->setEnabled(true);
         btnSet->setEnabled(m_page.buttons.setEnabled);
