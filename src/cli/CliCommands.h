@@ -13,3 +13,4 @@ const QList<CliCommand> &ValueCommands();
 const QList<CliCommand> &ParamCommands();
 const QList<CliCommand> &WriteParamCommands();
 const QList<CliCommand> &ConnectCommands();
+const QList<CliCommand> &FilesCommands();

@@ -23,7 +23,7 @@ namespace {
 QList<CliCommand> allCommands()
 {
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
-           ParamCommands() + WriteParamCommands() + ConnectCommands();
+           ParamCommands() + WriteParamCommands() + ConnectCommands() + FilesCommands();
 }
 
 void printUsage(QTextStream &stream)
