@@ -5,7 +5,6 @@
 #include "CliCommands.h"
 
 #include "files/DownloadNames.h"
-#include "files/DownloadPackets.h"
 #include "files/FileDownload.h"
 #include "files/MonoBitmap.h"
 #include "files/StorageSpace.h"
@@ -86,6 +85,24 @@ std::optional<int> openAndProbe(CliContext &ctx, PortGuard &port)
     return Cmd().ProtocolGeneration;
 }
 
+/// An empty list and a silent printer look alike: the space query tells them apart
+/// where the model answers it.
+bool printerSilent(const StoragePrinter &printer)
+{
+    if (printer.has(QStringLiteral("FTNNo_GetSpace_SupportStyle__02_IsN")))
+        return false;
+    qint64 freeSpace = 0;
+    return !GetSpace(Cmd(), printer, freeSpace).ok;
+}
+
+/// A name the printer does not list: not stored, or the printer said nothing at all.
+int notListed(CliContext &ctx, const StoragePrinter &printer, const QString &name)
+{
+    if (printerSilent(printer))
+        return printerFailure(ctx, text(QStringLiteral("FormDownloadFont_ErrIO")));
+    return printerFailure(ctx, text(QStringLiteral("Cli_Err_NotStored")).arg(name));
+}
+
 // ---- list, space ------------------------------------------------------------------
 
 int runList(CliContext &ctx, const QStringList &args)
@@ -98,10 +115,12 @@ int runList(CliContext &ctx, const QStringList &args)
     PortGuard port(Cmd(), false);
     if (!openAndProbe(ctx, port))
         return ExitPrinter;
-    for (const QString &name : StoredNames(Cmd(), printer, args.at(0))) {
-        if (!name.isEmpty())
-            ctx.out << name << '\n';
-    }
+    QStringList names = StoredNames(Cmd(), printer, args.at(0));
+    names.removeAll(QString());
+    if (names.isEmpty() && printerSilent(printer))
+        return printerFailure(ctx, text(QStringLiteral("FormDownloadFont_ErrIO")));
+    for (const QString &name : std::as_const(names))
+        ctx.out << name << '\n';
     ctx.out.flush();
     return ExitOk;
 }
@@ -356,23 +375,33 @@ int runPrint(CliContext &ctx, const QStringList &args)
         return ExitPrinter;
     // The printer says nothing to a print: only a name it holds is sent.
     if (!StoredNames(Cmd(), printer, kind).contains(name))
-        return printerFailure(ctx, text(QStringLiteral("Cli_Err_NotStored")).arg(name));
+        return notListed(ctx, printer, name);
     if (!PrintStoredFile(Cmd(), kind, name))
         return printerFailure(ctx, text(QStringLiteral("_Err_WriteData")));
     return ExitOk;
 }
 
-/// Fonts are confirmed one by one with the printer's "OK".
+/// Fonts are confirmed one by one with the printer's "OK"; the stored names of the
+/// rows the printer kept come back.
 QStringList deleteFonts(const StoragePrinter &printer, const QString &name, bool all, bool &found)
 {
+    const int generation = Cmd().ProtocolGeneration;
+    const auto targeted = [&](const FontRow &row) { return all || StoredFontName(row, generation) == name; };
     const QList<FontRow> rows = GetAllFonts(Cmd(), printer);
     QList<int> indices;
     for (int i = 0; i < rows.size(); ++i) {
-        if (all || StoredFontName(rows.at(i), Cmd().ProtocolGeneration) == name)
+        if (targeted(rows.at(i)))
             indices.append(i);
     }
-    found = all || !indices.isEmpty();
-    return indices.isEmpty() ? QStringList() : DeleteFonts(Cmd(), rows, indices).refused;
+    found = !indices.isEmpty();
+    QStringList refused;
+    if (indices.isEmpty())
+        return refused;
+    for (const FontRow &row : DeleteFonts(Cmd(), rows, indices).rows) {
+        if (targeted(row))
+            refused.append(StoredFontName(row, generation));
+    }
+    return refused;
 }
 
 int runDelete(CliContext &ctx, const QStringList &args)
@@ -394,12 +423,13 @@ int runDelete(CliContext &ctx, const QStringList &args)
     } else {
         QStringList names = StoredNames(Cmd(), printer, kind);
         names.removeAll(QString());
-        found = all || names.contains(name);
-        if (found && !(all && names.isEmpty()))
+        found = all ? !names.isEmpty() : names.contains(name);
+        if (found)
             refused = DeleteStoredFiles(Cmd(), printer, kind, all ? names : QStringList{name}).refused;
     }
-    if (!found)
-        return printerFailure(ctx, text(QStringLiteral("Cli_Err_NotStored")).arg(name));
+    // Nothing listed to delete: a name the printer does not hold, or a silent printer.
+    if (!found && (!all || printerSilent(printer)))
+        return notListed(ctx, printer, name);
     if (!refused.isEmpty())
         return printerFailure(
             ctx, text(QStringLiteral("Cli_Err_DeleteFailed")).arg(refused.join(QLatin1Char(','))));

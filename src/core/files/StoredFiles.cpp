@@ -176,8 +176,8 @@ FileDeletion DeleteStoredFiles(CommandLayer &cmd, const StoragePrinter &printer,
         }
     }
     FileDeletion deletion;
-    if (images)
-        cmd.DrainInput();
+    // Answers to deletes that were not read must not pass for the list.
+    cmd.DrainInput();
     deletion.left = StoredNames(cmd, printer, kind);
     for (const QString &name : names) {
         if (unsent.contains(name) || (deletion.left.contains(name) && !confirmed.contains(name)))
