@@ -16,7 +16,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <pty.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace
 {
@@ -273,6 +275,34 @@ TEST_P(CliFilesTest, SilentPrinterExitsOneNamingThePort)
         EXPECT_TRUE(result.err.contains(GetParam().pty ? S("(port USB)") : S("(port NET,127.0.0.1,")))
             << result.err.toStdString();
     }
+}
+
+TEST_P(CliFilesTest, ProgressLineOnlyOnATerminal)
+{
+    // Standard error on a terminal: the child writes to the slave side of a pseudo-terminal.
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : cliEnv())
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
+    process.start(BinDir() + S("/vexel-cli"),
+                  cliArgs({S("files"), S("download"), S("fonts"), file(S("three.ttf"), pattern(2100))}));
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ::close(slave);
+    EXPECT_EQ(process.exitCode(), 0);
+    QByteArray shown;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(master, chunk, sizeof chunk)) > 0;)
+        shown.append(chunk, n);
+    ::close(master);
+    // One line rewritten per packet: packets done of total, then the rate.
+    for (const char *packet : {"Sent 1 of 3, ", "Sent 2 of 3, ", "Sent 3 of 3, "})
+        EXPECT_TRUE(shown.contains(packet)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(" KiB/s")) << shown.toStdString();
 }
 
 TEST_P(CliFilesTest, InterruptCancelsBetweenPackets)
