@@ -193,6 +193,10 @@ TEST_P(CliFilesTest, PrintAndDeleteAreJudgedByWhatThePrinterHolds)
 
     CliResult print = cli({S("files"), S("print"), S("labels"), S("x.prn")});
     EXPECT_EQ(print.exitCode, 0) << print.err.toStdString();
+    // The frame may still be on its way through the link when the program has ended.
+    QDeadlineTimer deadline(10000);
+    while (!sim->actions().contains(QByteArrayList{"print", "labels", "x.prn"}) && !deadline.hasExpired())
+        QThread::msleep(5);
     EXPECT_TRUE(sim->actions().contains(QByteArrayList{"print", "labels", "x.prn"}));
     print = cli({S("files"), S("print"), S("bitmaps"), S("gone.bmp")});
     EXPECT_EQ(print.exitCode, 1);
@@ -307,7 +311,6 @@ TEST_P(CliFilesTest, ProgressLineOnlyOnATerminal)
 
 TEST_P(CliFilesTest, InterruptCancelsBetweenPackets)
 {
-    // Slow acknowledgements keep the download going long enough to be interrupted.
     const QByteArray data = pattern(64 * 1024);
     const QString path = file(S("big.ttf"), data);
     const QByteArray name = textFrames() ? "E_big.ttf" : "big.ttf";
@@ -316,13 +319,14 @@ TEST_P(CliFilesTest, InterruptCancelsBetweenPackets)
     for (const QString &entry : cliEnv())
         environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
+    // Slow answers keep the download going long enough to be interrupted.
+    sim->setFault(SimFault::delay(100));
     process.start(BinDir() + S("/vexel-cli"), cliArgs({S("files"), S("download"), S("fonts"), path}));
     ASSERT_TRUE(process.waitForStarted());
-    // Once a packet has arrived, the printer slows down and the user presses Ctrl-C.
+    // Once a packet has arrived, the user presses Ctrl-C.
     QDeadlineTimer deadline(30000);
     while (stored("fonts", name).value_or(QByteArray()).isEmpty() && !deadline.hasExpired())
         QThread::msleep(5);
-    sim->setFault(SimFault::delay(50));
     ASSERT_FALSE(deadline.hasExpired());
     ::kill(pid_t(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(30000));
