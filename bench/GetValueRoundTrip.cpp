@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -57,10 +58,14 @@ bool report(const char *link, const Measurement &m, int pauseMs, double target)
 
 bool BenchParamRead();   // ParamReadBench.cpp
 bool BenchReplyTiming(); // ReplyTimingBench.cpp
+bool BenchFileDownload(); // FileDownloadBench.cpp
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // "download" runs only the file download benchmark (about two minutes on its own).
+    if (argc > 1 && std::strcmp(argv[1], "download") == 0)
+        return BenchFileDownload() ? 0 : 1;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     SimProcess sim;
     if (!sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--pty"),
@@ -76,5 +81,6 @@ int main(int argc, char **argv)
     const bool pty = report("PTY", measure(QStringLiteral("COM1,115200,n,8,1,n"), rounds), 50, 1.40);
     const bool params = BenchParamRead();
     const bool timing = BenchReplyTiming();
-    return tcp && pty && params && timing ? 0 : 1;
+    const bool downloads = BenchFileDownload();
+    return tcp && pty && params && timing && downloads ? 0 : 1;
 }

@@ -67,6 +67,8 @@ void SimStorage::store(const QByteArray &kind, const QByteArray &name, const QBy
 
 bool SimStorage::remove(const QByteArray &kind, const QByteArray &name)
 {
+    if (m_protected.contains({kind, name}))
+        return false;
     auto &files = m_files[kind];
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (files.at(i).first == name) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 
 #include <optional>
 
@@ -31,7 +32,11 @@ public:
     QList<QByteArray> names(const QByteArray &kind) const;
     std::optional<QByteArray> file(const QByteArray &kind, const QByteArray &name) const;
     void store(const QByteArray &kind, const QByteArray &name, const QByteArray &data);
+    // False when the file is not stored or is protected.
     bool remove(const QByteArray &kind, const QByteArray &name);
+    // A protected file stays through every delete, as a printer's built-in fonts and
+    // locked formats do: the delete is answered "NO".
+    void protect(const QByteArray &kind, const QByteArray &name) { m_protected.insert({kind, name}); }
 
     // A generation-1 announcement value ("len:10;type:fonts;name:a.ttf;"); false when
     // it does not parse or the file would not fit.
@@ -67,6 +72,7 @@ private:
 
     QMap<QByteArray, QList<QPair<QByteArray, QByteArray>>> m_files;
     QMap<QByteArray, QByteArray> m_keys;
+    QSet<QPair<QByteArray, QByteArray>> m_protected;
     std::optional<Incoming> m_incoming;
     qint64 m_capacity = 8 * 1024 * 1024;
 };

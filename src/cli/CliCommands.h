@@ -16,3 +16,4 @@ const QList<CliCommand> &ConnectCommands();
 const QList<CliCommand> &FontKeyCommands();
 const QList<CliCommand> &ToolCommands();
 const QList<CliCommand> &StationCommands();
+const QList<CliCommand> &FilesCommands();

@@ -24,7 +24,8 @@ QList<CliCommand> allCommands()
 {
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
-           ToolCommands() + StationCommands();
+           ToolCommands() + StationCommands() +
+           FilesCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -1,6 +1,7 @@
 #include "files/FileDownload.h"
 #include "files/DownloadNames.h"
 #include "files/DownloadPackets.h"
+#include "files/MonoBitmap.h"
 #include "files/StorageSpace.h"
 #include "files/StoredFiles.h"
 
@@ -16,6 +17,7 @@ namespace
 constexpr int FinishPauseMs = 1000;
 constexpr int AckTries = 5;
 constexpr int AckIntervalMs = 150;
+constexpr quint16 ResolutionKeyNo = 253;
 
 class Download
 {
@@ -114,23 +116,27 @@ bool isTemplate(const QString &kind)
     return kind == QLatin1String("labels") || kind == QLatin1String("autoform");
 }
 
+/// The print resolution: key number 253 on a key-number printer, else "dpi"; 0 when
+/// the printer did not tell.
+int readResolution(CommandLayer &cmd, const StoragePrinter &printer)
+{
+    if (cmd.ProtocolGeneration == 1) {
+        bool ok = false;
+        int value = 0;
+        return cmd.GetKeyWordProbe(KindWord, ok, false, ResolutionKeyNo, value) >= 2 ? value : 0;
+    }
+    int count = 0;
+    const QString reply =
+        printer.keyParams ? cmd.GetValueTwoChunks(Key::dpi, count) : cmd.GetValue(Key::dpi, count);
+    return CommandLayer::WithoutLineEnd(reply).trimmed().toInt();
+}
+
 /// The kind's list after the download, as the printer reports it.
 QStringList refreshedList(CommandLayer &cmd, const StoragePrinter &printer, const QString &kind)
 {
-    if (kind == QLatin1String("bitmaps"))
-        return GetAllImages(cmd, printer).value_or(QStringList());
-    if (isTemplate(kind)) {
-        const bool drain = printer.has(QStringLiteral("FTNNo_Tmp_Down_CleanBufWhenFinishStyle__01_IsY"));
-        if (kind == QLatin1String("labels"))
-            return ReadTemplateList(cmd, printer, drain).raw;
-        if (drain)
-            cmd.DrainInput();
-        return SplitList(cmd.GetValueOnce(Key::autoform, 255));
-    }
-    QStringList names;
-    for (const FontRow &row : GetAllFonts(cmd, printer))
-        names.append(StoredFontName(row, cmd.ProtocolGeneration));
-    return names;
+    const bool drain =
+        isTemplate(kind) && printer.has(QStringLiteral("FTNNo_Tmp_Down_CleanBufWhenFinishStyle__01_IsY"));
+    return StoredNames(cmd, printer, kind, drain);
 }
 
 } // namespace
@@ -152,6 +158,15 @@ JobResult RunFileDownload(CommandLayer &cmd, const StoragePrinter &printer, cons
         return download.failure("_Err_OpenPort");
     if (cmd.ProtocolGeneration == 0)
         return download.failure("FormDownloadFont_ErrIO");
+
+    if (request.checkImageWidth) {
+        const int dpi = readResolution(cmd, printer);
+        if (dpi <= 0)
+            return download.failure("FormDownloadFont_ErrIO");
+        const ImageResult width = CheckImageWidth(request.path, ImageWidthLimit(dpi));
+        if (width != ImageResult::Ok)
+            return PrinterError{printer.text(ImageResultKey(width))};
+    }
 
     QFile file(request.path);
     if (!file.open(QIODevice::ReadOnly))

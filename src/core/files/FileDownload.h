@@ -20,6 +20,9 @@ struct DownloadRequest {
     QString storeName;
     /// The file sent: the chosen file, or the converted bitmap for images.
     QString path;
+    /// A converted image: its width is checked against the printer's resolution once
+    /// the port is open ("_E_ITW" when it is too wide).
+    bool checkImageWidth = false;
 };
 
 /// What the download leaves behind for the window: the record and the refreshed list.

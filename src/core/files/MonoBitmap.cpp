@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace
@@ -33,6 +35,23 @@ QImage readPicture(const QString &source, const QString &target)
         return QImage(target, "BMP");
     }
     return QImage();
+}
+
+/// 96 dots per inch, the resolution a new bitmap gets on a common screen.
+constexpr int BitmapDotsPerMetre = 3780;
+
+/// The image leaves the bits past its width in each line unset, and the bitmap file
+/// carries them: they are cleared so that one picture always gives the same file.
+void clearLinePadding(QImage &mono)
+{
+    const int width = mono.width();
+    const int usedBytes = (width + 7) / 8;
+    for (int y = 0; y < mono.height(); ++y) {
+        uchar *line = mono.scanLine(y);
+        if (width % 8)
+            line[usedBytes - 1] &= uchar(0xFF << (8 - width % 8));
+        std::fill(line + usedBytes, line + mono.bytesPerLine(), uchar(0));
+    }
 }
 
 } // namespace
@@ -72,7 +91,12 @@ ImageResult ConvertImageToMonoBitmap(const QString &source, const QString &targe
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(0, 0, width, height), picture);
     }
-    const QImage mono = canvas.convertToFormat(QImage::Format_Mono);
+    QImage mono = canvas.convertToFormat(QImage::Format_Mono);
+    // A new bitmap's resolution would follow the screen when there is one: the file the
+    // printer stores must not depend on the program that converted it.
+    mono.setDotsPerMeterX(BitmapDotsPerMetre);
+    mono.setDotsPerMeterY(BitmapDotsPerMetre);
+    clearLinePadding(mono);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || !mono.save(&file, "BMP") || !file.commit())
         return ImageResult::Unreadable;

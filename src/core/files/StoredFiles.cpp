@@ -133,19 +133,43 @@ bool PrintStoredFile(CommandLayer &cmd, const QString &kind, const QString &name
     return cmd.DoActionWithArgs(Act::print, quotedKind(kind), CommandLayer::ToFrameBytes(name)) == 0;
 }
 
+QStringList StoredNames(CommandLayer &cmd, const StoragePrinter &printer, const QString &kind, bool drain)
+{
+    if (kind == QLatin1String("bitmaps"))
+        return GetAllImages(cmd, printer).value_or(QStringList());
+    if (kind == QLatin1String("labels"))
+        return ReadTemplateList(cmd, printer, drain).raw;
+    if (kind == QLatin1String("autoform")) {
+        if (drain)
+            cmd.DrainInput();
+        const QString reply = cmd.GetValueOnce(Key::autoform, 255);
+        return reply.isEmpty() ? QStringList() : SplitList(reply);
+    }
+    QStringList names;
+    for (const FontRow &row : GetAllFonts(cmd, printer))
+        names.append(StoredFontName(row, cmd.ProtocolGeneration));
+    return names;
+}
+
 FileDeletion DeleteStoredFiles(CommandLayer &cmd, const StoragePrinter &printer, const QString &kind,
                                const QStringList &names)
 {
-    const bool templates = kind == QLatin1String("labels");
-    const bool extraRead = templates && printer.has(QStringLiteral("FTNNo_Tmp_DelCur_PrtResStyle__01_IsN"));
+    const bool images = kind == QLatin1String("bitmaps");
+    const QString extraReadFeature = kind == QLatin1String("autoform")
+                                         ? QStringLiteral("FTNNo_Tmp_AutoTmp_DelCur_PrtResStyle__01_IsN")
+                                         : QStringLiteral("FTNNo_Tmp_DelCur_PrtResStyle__01_IsN");
+    const bool extraRead = !images && printer.has(extraReadFeature);
     const bool single = names.size() == 1;
     QStringList confirmed;
+    QStringList unsent;
     for (const QString &name : names) {
-        if (cmd.DoActionWithArgs(Act::delete_file, quotedKind(kind), CommandLayer::ToFrameBytes(name)) != 0)
+        if (cmd.DoActionWithArgs(Act::delete_file, quotedKind(kind), CommandLayer::ToFrameBytes(name)) != 0) {
+            unsent.append(name);
             continue;
+        }
         // Deleting every image goes back to back; single deletes and templates wait for
         // the printer's word.
-        if (!single && !templates)
+        if (!single && images)
             continue;
         if (single) {
             cmd.Sleep(DeletePauseMs);
@@ -159,12 +183,11 @@ FileDeletion DeleteStoredFiles(CommandLayer &cmd, const StoragePrinter &printer,
         }
     }
     FileDeletion deletion;
-    if (!templates)
-        cmd.DrainInput();
-    deletion.left =
-        templates ? ReadTemplateList(cmd, printer).raw : GetAllImages(cmd, printer).value_or(QStringList());
+    // Answers to deletes that were not read must not pass for the list.
+    cmd.DrainInput();
+    deletion.left = StoredNames(cmd, printer, kind);
     for (const QString &name : names) {
-        if (deletion.left.contains(name) && !confirmed.contains(name))
+        if (unsent.contains(name) || (deletion.left.contains(name) && !confirmed.contains(name)))
             deletion.refused.append(name);
     }
     return deletion;

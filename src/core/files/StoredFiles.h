@@ -43,6 +43,12 @@ QStringList ShownTemplateNames(const QStringList &raw, const StoragePrinter &pri
 /// The stored templates; `drain` reads away stray input first.
 TemplateList ReadTemplateList(CommandLayer &cmd, const StoragePrinter &printer, bool drain = false);
 
+/// The names `kind` holds, as print and delete take them: fonts with their storage
+/// prefix on generation 2, templates raw. Empty when the printer reports nothing.
+/// `drain` reads away stray input first (templates only).
+QStringList StoredNames(CommandLayer &cmd, const StoragePrinter &printer, const QString &kind,
+                        bool drain = false);
+
 /// "do print" of a stored file; `kind` is the bare type word ("bitmaps", "labels").
 bool PrintStoredFile(CommandLayer &cmd, const QString &kind, const QString &name);
 
@@ -50,8 +56,9 @@ struct FileDeletion {
     QStringList left;    ///< the list as the printer reports it afterwards
     QStringList refused; ///< asked names the printer still holds
 };
-/// Deletes images ("bitmaps") or templates ("labels") by raw name, then asks for the
-/// list again: a name still listed is refused. Templates get the feature's extra
-/// reply read.
+/// Deletes images ("bitmaps"), templates ("labels") or auto templates ("autoform") by
+/// raw name, then asks for the list again: a name still listed and not confirmed with
+/// "OK" is refused, and so is one whose delete could not be sent. Templates get their
+/// feature's extra reply read.
 FileDeletion DeleteStoredFiles(CommandLayer &cmd, const StoragePrinter &printer, const QString &kind,
                                const QStringList &names);

@@ -68,6 +68,26 @@ TEST_F(MonoBitmapTest, EveryReaderGivesAOneBitBitmap)
     }
 }
 
+TEST_F(MonoBitmapTest, FileHoldsOnlyThePicture)
+{
+    // 180 dots a line: 23 bytes of dots, the last half used, and one byte of fill. Bits
+    // outside the picture are zero and the resolution is fixed, so one picture always
+    // gives the same file, whichever program converts it.
+    ASSERT_EQ(ConvertImageToMonoBitmap(picture("p.png", "PNG", 120), path("CBT.bmp"), 1.5), ImageResult::Ok);
+    QFile file(path("CBT.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bmp = file.readAll();
+    EXPECT_EQ(qFromLittleEndian<qint32>(bmp.constData() + 38), 3780);
+    EXPECT_EQ(qFromLittleEndian<qint32>(bmp.constData() + 42), 3780);
+    const qint32 pixels = qFromLittleEndian<qint32>(bmp.constData() + 10);
+    ASSERT_EQ(bmp.size(), pixels + 30 * 24);
+    for (int row = 0; row < 30; ++row) {
+        const char *line = bmp.constData() + pixels + row * 24;
+        EXPECT_EQ(quint8(line[22]) & 0x0F, 0) << row;
+        EXPECT_EQ(line[23], 0) << row;
+    }
+}
+
 TEST_F(MonoBitmapTest, GifGivesItsFirstFrame)
 {
     // 2 by 1 dots, a black one and a white one (no writer for GIF exists here).

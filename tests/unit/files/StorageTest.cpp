@@ -142,9 +142,22 @@ TEST_F(StorageTest, TemplateNamesAndDeletesJudgedByTheList)
     link.answer("label.zpl.prn");
     EXPECT_EQ(ReadTemplateList(cmd, printer).shown, QStringList{QStringLiteral("label.zpl.prn")});
 
-    // Deleting all reads no reply; the list afterwards still holds one.
+    // Deleting all reads no reply: the printer's unread "OK" and "NO" must not pass for
+    // the list asked afterwards, which still holds one.
+    link.answer("OK");
+    link.answer("NO");
     link.answer("box.epl.prn");
     const FileDeletion deletion = DeleteStoredFiles(cmd, printer, QStringLiteral("labels"), list.raw);
     EXPECT_EQ(deletion.refused, QStringList{QStringLiteral("box.epl.prn")});
     EXPECT_EQ(deletion.left, QStringList{QStringLiteral("box.epl.prn")});
+}
+
+TEST_F(StorageTest, DeleteThatCouldNotBeSentIsRefused)
+{
+    // The link takes nothing: the list afterwards is empty, yet nothing was deleted.
+    cmd.ProtocolGeneration = 2;
+    link.state().writeResult = WriteFailed;
+    const FileDeletion deletion = DeleteStoredFiles(cmd, printer, QStringLiteral("bitmaps"),
+                                                    {QStringLiteral("a.bmp"), QStringLiteral("b.bmp")});
+    EXPECT_EQ(deletion.refused, (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
 }
