@@ -4,6 +4,7 @@
 #include "CliArgs.h"
 #include "CliCommands.h"
 
+#include "files/AutoTemplates.h"
 #include "files/DownloadNames.h"
 #include "files/FileDownload.h"
 #include "files/MonoBitmap.h"
@@ -436,6 +437,37 @@ int runDelete(CliContext &ctx, const QStringList &args)
     return ExitOk;
 }
 
+// ---- auto-label switch -------------------------------------------------------------
+
+/// "on", "off" or the name of a stored auto template, judged by the printer: on and off
+/// are read back, a name must be answered with "OK".
+int runAutoformSwitch(CliContext &ctx, const QStringList &args)
+{
+    if (args.size() != 1)
+        return ExitUsage;
+    const QString value = args.first();
+    const bool onOff = value == QLatin1String("on") || value == QLatin1String("off");
+    if (!onOff && nameRefused(ctx, value))
+        return ExitUsage;
+    const StoragePrinter printer = storagePrinter(ctx);
+    PortGuard port(Cmd(), false);
+    if (!openAndProbe(ctx, port))
+        return ExitPrinter;
+    bool switched = false;
+    if (onOff) {
+        const bool on = value == QLatin1String("on");
+        switched = SetAutoformSwitch(Cmd(), printer, on) && ReadAutoformSwitch(Cmd(), printer) == on;
+    } else {
+        switched = SwitchAutoformTo(Cmd(), value, true);
+    }
+    if (!switched)
+        return printerFailure(ctx, text(value == QLatin1String("off")
+                                            ? QStringLiteral("Lang_Word_AutoTempFileCloseFail")
+                                            : QStringLiteral("Lang_Word_AutoTempFileOpenFail")));
+    ctx.out << "autoform\t" << value << Qt::endl;
+    return ExitOk;
+}
+
 // ---- dispatcher -------------------------------------------------------------------
 
 struct FilesSubcommand {
@@ -445,8 +477,7 @@ struct FilesSubcommand {
 
 const FilesSubcommand Subcommands[] = {
     {"list", runList},   {"space", runSpace},   {"download", runDownload},
-    {"print", runPrint}, {"delete", runDelete},
-    // The auto-template switch ("autoform-switch on|off|NAME") joins here.
+    {"print", runPrint}, {"delete", runDelete}, {"autoform-switch", runAutoformSwitch},
 };
 
 int runFiles(CliContext &ctx, const QStringList &args)
@@ -473,6 +504,7 @@ const QList<CliCommand> &FilesCommands()
          "  files download fonts|bitmaps|labels|autoform PATH [--name NAME] [--storage R|E]\n"
          "        [--scale 1.0|1.5|2.0|2.5|3.0] [--ppl ZPL|DPL|EPL|TSPL]\n"
          "  files print KIND NAME | files delete KIND NAME | files delete KIND --all\n"
+         "  files autoform-switch on|off|NAME\n"
          "        the printer's storage (needs --model; Ctrl-C cancels a download between packets)",
          runFiles},
     };

@@ -233,6 +233,27 @@ TEST_P(CliFilesTest, PrintAndDeleteAreJudgedByWhatThePrinterHolds)
     }
 }
 
+TEST_P(CliFilesTest, AutoLabelSwitchIsJudgedByThePrinter)
+{
+    if (!textFrames())
+        GTEST_SKIP() << "the key-number model has no auto templates";
+    store("autoform", "t1.prn");
+    struct Case {
+        const char *value;
+        int exitCode;
+        const char *stateAfter;
+    };
+    const Case cases[] = {{"on", 0, "on"}, {"off", 0, "off"}, {"t1.prn", 0, "on"}, {"gone.prn", 1, "on"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        const CliResult r = cli({S("files"), S("autoform-switch"), S(c.value)});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_EQ(sim->value("autoform_switch").value_or(QByteArray()), QByteArray(c.stateAfter));
+    }
+    const CliResult refused = cli({S("files"), S("autoform-switch"), S("a\"b")});
+    EXPECT_EQ(refused.exitCode, 2) << refused.err.toStdString();
+}
+
 TEST_P(CliFilesTest, BadInputExitsTwoAndSendsNothing)
 {
     const QString path = file(S("label.prn"), pattern(10));
