@@ -86,7 +86,10 @@ TEST_F(ParamFileGui, ProductionWindowWritesTheCheckedMakerName)
     ASSERT_TRUE(written.wait(60000));
     EXPECT_TRUE(written.first().first().toBool()) << qPrintable(shown.join(S("\n")));
     EXPECT_TRUE(form.SettingsApplied);
-    EXPECT_EQ(sim->value("company").value_or(QByteArray()), QByteArray("Acme Labels"));
+    // The last frame may still be on its way through the link when the job has ended.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return sim->value("company").value_or(QByteArray()) == QByteArray("Acme Labels"); }, 10000))
+        << sim->value("company").value_or(QByteArray()).constData();
 }
 
 TEST_F(ParamFileGui, LoadAndVerifyNamesTheSettingThatDidNotStick)

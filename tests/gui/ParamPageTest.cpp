@@ -2,6 +2,11 @@
 // controls, with the read and write buttons disabled while the read runs.
 #include "ParamPageFixture.h"
 
+#include "lang/LangFile.h"
+
+#include <QMap>
+#include <QTest>
+
 namespace
 {
 
@@ -48,5 +53,30 @@ TEST_F(ParamPageGui, KeyNumberPrinterReadsIntoTheSameControls)
     EXPECT_EQ(text("txtMaxiMumLen"), S("250"));
     EXPECT_EQ(text("txtIP1"), S("192")); // the printer keeps it last part first
     EXPECT_EQ(text("txtIP4"), S("100"));
+    EXPECT_TRUE(page->btnSet->isEnabled());
+}
+
+TEST_F(ParamPageGui, ALanguageSwitchKeepsWhatWasReadAndTheSetButton)
+{
+    readFrom("VX-I650V", 2);
+    // Every combo that shows a read value keeps its place in the list; edits keep their text.
+    QMap<QString, int> combos;
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        if (combo->currentIndex() >= 0 && !combo->objectName().isEmpty())
+            combos.insert(combo->objectName(), combo->currentIndex());
+    }
+    ASSERT_GE(combos.size(), 4);
+    const QString density = text("txtDensity");
+    ASSERT_TRUE(page->btnSet->isEnabled());
+
+    QComboBox *languages = window->Printer()->cbbLanguageList;
+    languages->setCurrentIndex(0); // simplified Chinese
+    emit languages->activated(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    EXPECT_EQ(CurrentLangID(), S("2052"));
+
+    for (auto it = combos.cbegin(); it != combos.cend(); ++it)
+        EXPECT_EQ(find<QComboBox>(qPrintable(it.key()))->currentIndex(), it.value()) << qPrintable(it.key());
+    EXPECT_EQ(text("txtDensity"), density);
     EXPECT_TRUE(page->btnSet->isEnabled());
 }

@@ -6,7 +6,8 @@
 #include "model/ModelLists.h"
 #include "params/DynamicRows.h"
 
-namespace {
+namespace
+{
 
 QStringList texts(std::initializer_list<const char *> items)
 {
@@ -245,4 +246,29 @@ void ParamPage::RelayDplRows()
     const bool custom = CustomControlCodesSelected();
     for (const DynamicRowSpec &d : DynamicRowSpecs())
         row(d.row)->visible = custom;
+}
+
+void ParamPage::KeepValuesOf(const ParamPage &before)
+{
+    for (ParamRow &row : rows) {
+        const ParamRow *old = before.row(QStringView(row.control));
+        if (!old || (!old->readOk && !old->edited))
+            continue;
+        if (row.kind == RowKind::Combo) {
+            if (old->combo.items.size() == row.combo.items.size())
+                row.combo.index = old->combo.index;
+            else if (!SelectComboByText(&row.combo, old->combo.currentText()))
+                continue; // no such choice any more: the row stays unread
+        }
+        row.text = old->text;
+        if (row.parts.size() == old->parts.size())
+            row.parts = old->parts;
+        row.readOk = old->readOk;
+        row.edited = old->edited;
+    }
+    for (TTyp_RwFlag &flag : flags) {
+        if (const TTyp_RwFlag *old = before.flag(flag.name))
+            flag.checked = old->checked;
+    }
+    buttons.setEnabled = before.buttons.setEnabled;
 }

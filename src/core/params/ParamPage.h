@@ -72,6 +72,11 @@ public:
     /// The model page set-up for the connected model; run on a model change and at
     /// the start of every read.
     void SetUpForModel(const PageEnv &environment);
+    /// After a set-up for the same model (a language switch): the values read or typed
+    /// before, the write flags and the Set button's state come back. A combo keeps its
+    /// place in a list of the same length (the lists hold the same codes in the same
+    /// order in every language), else an item of the same text.
+    void KeepValuesOf(const ParamPage &before);
     /// The print-speed choices for the resolution read ("203", "300", "600").
     void SetSpeedChoices(const QString &dpi);
     /// The resolution the printer reported: shown in cmbDpi, used by the units and

@@ -11,6 +11,7 @@
 
 #include "base/AppDialogs.h"
 #include "base/PrinterJobs.h"
+#include "lang/LangFile.h"
 #include "protocol/CommandLayer.h"
 
 #include <QGridLayout>
@@ -48,6 +49,13 @@ void FilesPage::ApplyTexts()
     m_images->ApplyTexts();
     m_templates->ApplyTexts();
     m_autoTemplates->ApplyTexts();
+    if (m_lastSpace.ok) {
+        m_lastSpace.line =
+            FillFirst(FillFirst(LangText(QStringLiteral("SpaceInfo")), 0, m_lastSpace.freeShown), 1,
+                      m_lastSpace.usedShown);
+        m_lblSpace->setText(m_lastSpace.line);
+        emit spaceShown(m_lastSpace.line);
+    }
 }
 
 void FilesPage::ConfigureForModel()
@@ -67,6 +75,7 @@ void FilesPage::ShowSpace(const SpaceReading &reading)
     }
     if (!reading.ok)
         return;
+    m_lastSpace = reading;
     m_lblSpace->setText(reading.line);
     m_lblSpace->show();
     emit spaceShown(reading.line);

@@ -4,6 +4,7 @@
 // starts jobs; the storage core does the exchanges on the printer thread.
 
 #include "files/FilesEnv.h"
+#include "files/StorageSpace.h"
 
 #include <QWidget>
 
@@ -46,4 +47,6 @@ private:
     StoredFilesColumn *m_templates;
     AutoTemplateColumn *m_autoTemplates;
     QLabel *m_lblSpace;
+    /// The last figures shown, so a language switch can say them again in its words.
+    SpaceReading m_lastSpace;
 };

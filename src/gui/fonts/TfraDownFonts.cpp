@@ -72,7 +72,7 @@ TfraDownFonts::TfraDownFonts(const FontsFrameHost &host, Way way, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     buildDownloadLine();
     buildListPart();
-    layout->addWidget(m_listPart);
+    layout->addWidget(m_listPart, 1); // the download line keeps its height; the list takes the rest
     ApplyModel();
     ApplyTexts();
 }

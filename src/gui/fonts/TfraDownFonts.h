@@ -37,6 +37,8 @@ class TfraDownFonts : public QWidget
 {
     Q_OBJECT
 public:
+    /// The storage line, from this frame's own queries or the page switch's.
+    void showSpace(const QString &line);
     enum class Way {
         Probed,    ///< the main window's page
         TextFrames ///< the test copy and the media keys: generation-2 frames, no probe
@@ -94,7 +96,6 @@ private:
     QString storeNameFor(const QString &path, int generation) const;
     void startDownload(const QString &path, const QString &storeName);
     void downloadEnded();
-    void showSpace(const QString &line);
     void showFonts(const QList<FontRow> &rows);
     void deleteRows(const QList<int> &indices);
     StoragePrinter printer() const;

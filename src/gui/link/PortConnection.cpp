@@ -209,9 +209,10 @@ void PortConnection::restorePort()
 
 void PortConnection::ModelChanged(const QString &defName, const QString &basName)
 {
+    if (defName != m_model)
+        m_panel->ClearPrinterState(); // the previous printer's figures say nothing about this one
     m_model = defName;
     m_baseModel = basName;
-    m_panel->ClearPrinterState(); // the previous printer's figures say nothing about this one
     TDevPrt *dev = device();
     if (!dev) {
         afterProbe();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -169,6 +170,18 @@ void ParamPageWidget::buildReadingPanel()
     pnlReading->hide();
 }
 
+void ParamPageWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    for (int i = 0; i < stbSS->count(); ++i) {
+        const QString caption = stbSS->tabText(i);
+        stbSS->setTabText(i, QString());
+        stbSS->setTabText(i, caption);
+    }
+}
+
 void ParamPageWidget::ApplyTexts()
 {
     for (int i = 0; i < stbSS->count(); ++i)
@@ -239,9 +252,14 @@ PageEnv ParamPageWidget::envFor(int generation) const
 
 void ParamPageWidget::ApplyModel(const QString &shownModel)
 {
+    // The same model again is a language switch: what was read or typed stays.
+    const bool sameModel = !m_model.isEmpty() && shownModel == m_model;
     m_model = shownModel;
     collect();
+    const ParamPage before = m_page;
     m_page.SetUpForModel(envFor(m_jobs ? m_jobs->Snapshot().protocolGeneration : 0));
+    if (sameModel)
+        m_page.KeepValuesOf(before);
     offerDefaultSettings();
     refresh();
 }

@@ -93,7 +93,7 @@ bool TestPageFrame::confirmed(TestAction action) const
                                   [action](const TestButton &b) { return b.action == action; });
     if (def == TestButtons().end() || !def->asksFirst || !m_dialogs)
         return true;
-    return m_dialogs->AskQuestion(LangText(QStringLiteral("Lang_Test_AskFirst")).arg(actionName(action)));
+    return m_dialogs->AskQuestion(LangText(QStringLiteral("Lang_Test_AskFirst")).arg(actionName(action)), 140, 460);
 }
 
 QString TestPageFrame::actionName(TestAction action) const

@@ -7,6 +7,7 @@
 
 #include "../app/GuiDialogs.h"
 #include "../files/FilesHook.h"
+#include "../files/FilesPage.h"
 #include "tools/ToolsHook.h"
 #include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
@@ -18,6 +19,7 @@
 #include "base/StoreProblems.h"
 #include "console/ConsoleHook.h"
 #include "fonts/FontsHook.h"
+#include "fonts/TfraDownFonts.h"
 #include "lang/LangFile.h"
 #include "lang/StoreProblemText.h"
 #include "lang/TConstLangV.h"
@@ -178,8 +180,11 @@ void TfrmSetTool::FormCreate()
     StartupTimeline::Mark(QStringLiteral("parameter page"));
     InstallConsole(this); // after the parameter page: its "+" menu takes the console's items
     StartupTimeline::Mark(QStringLiteral("console"));
-    InstallFontsPage(this);
-    InstallFilesPage(this);
+    TfraDownFonts *fonts = InstallFontsPage(this);
+    FilesPage *files = InstallFilesPage(this);
+    // The page switch's space query reaches the Fonts page's line as well.
+    if (fonts && files)
+        connect(files, &FilesPage::spaceShown, fonts, &TfraDownFonts::showSpace);
     StartupTimeline::Mark(QStringLiteral("files page"));
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
