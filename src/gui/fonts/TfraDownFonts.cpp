@@ -146,6 +146,7 @@ void TfraDownFonts::buildListPart()
     grid->addWidget(m_lblCharSet, 6, 0);
     grid->addWidget(cmbCharSet, 6, 1);
     grid->addWidget(btnTestFont, 6, 3);
+    grid->setRowStretch(3, 1); // the list below its buttons takes the height; the test line keeps its own
     connect(btnGetAllFont, &QPushButton::clicked, this, &TfraDownFonts::btnGetAllFontClick);
     connect(btnDeleteCurFont, &QPushButton::clicked, this, &TfraDownFonts::btnDeleteCurFontClick);
     connect(btnDeleteAllFont, &QPushButton::clicked, this, &TfraDownFonts::btnDeleteAllFontClick);

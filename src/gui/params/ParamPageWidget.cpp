@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -168,18 +167,6 @@ void ParamPageWidget::buildReadingPanel()
     layout->addWidget(pgbReading);
     pnlReading->resize(280, 70);
     pnlReading->hide();
-}
-
-void ParamPageWidget::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::FontChange)
-        return;
-    for (int i = 0; i < stbSS->count(); ++i) {
-        const QString caption = stbSS->tabText(i);
-        stbSS->setTabText(i, QString());
-        stbSS->setTabText(i, caption);
-    }
 }
 
 void ParamPageWidget::ApplyTexts()

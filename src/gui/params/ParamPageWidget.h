@@ -106,11 +106,6 @@ signals:
     /// The production-line window wrote to the printer: the window reconnects.
     void productionSettingsApplied();
 
-protected:
-    /// A new language font: the tab captions are measured again, or they stay as
-    /// wide as the old font made them and are cut.
-    void changeEvent(QEvent *event) override;
-
 private:
     void buildTabs();
     void buildButtons();
