@@ -191,6 +191,8 @@ TEXTS = {
                                  "フレーム接頭辞 ESC FS & (1B 1C 26) から始める",
                                  "Começar com o prefixo de quadro ESC FS & (1B 1C 26)",
                                  "Начинать с префикса кадра ESC FS & (1B 1C 26)"],
+    # a value range beside a parameter ("0 to 30")
+    "Lang_RangeFromTo": ["%1 至 %2", "%1 至 %2", "%1 to %2", "%1 a %2", "%1 à %2", "%1～%2", "%1 a %2", "от %1 до %2"],
     "Caption": ["Vexel 打印机工具", "Vexel 印表機工具", "Vexel Printer Utility", "Utilidad de impresoras Vexel",
                 "Utilitaire d'imprimante Vexel", "Vexel プリンターユーティリティ", "Utilitário de impressoras Vexel",
                 "Утилита принтеров Vexel"],

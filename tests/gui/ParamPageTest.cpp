@@ -4,6 +4,7 @@
 
 #include "lang/LangFile.h"
 
+#include <QLabel>
 #include <QMap>
 #include <QTest>
 
@@ -79,4 +80,8 @@ TEST_F(ParamPageGui, ALanguageSwitchKeepsWhatWasReadAndTheSetButton)
         EXPECT_EQ(find<QComboBox>(qPrintable(it.key()))->currentIndex(), it.value()) << qPrintable(it.key());
     EXPECT_EQ(text("txtDensity"), density);
     EXPECT_TRUE(page->btnSet->isEnabled());
+    // The range beside the density speaks the new language too.
+    auto *range = find<QLabel>("Label7");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->text(), QStringLiteral("0 至 30"));
 }

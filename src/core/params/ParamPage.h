@@ -84,7 +84,7 @@ public:
     void AdaptToResolution(const QString &dpi);
     /// The density range from the printer language shown in cmbProtocol.
     void SetDensityRange();
-    QString DensityRangeText() const; // Label7: min " to " max
+    QString DensityRangeText() const; // Label7: "0 to 30" in the chosen language
     /// Language key of the note beside the simple-pairing box: supported or not.
     QString SimplePairingNoteKey() const;
     /// Enables the power-up and head-close boxes for the paper type shown; after a

@@ -3,6 +3,7 @@
 // reaction of the power-up, head-close and sensor boxes.
 #include "params/ParamPage.h"
 
+#include "lang/LangFile.h"
 #include "model/ModelGroups.h"
 #include "model/ModelLists.h"
 
@@ -78,7 +79,8 @@ void ParamPage::SetDensityRange()
 
 QString ParamPage::DensityRangeText() const
 {
-    return QString::number(densityMin) + QStringLiteral(" to ") + QString::number(densityMax);
+    const QString pattern = LangText(QStringLiteral("Lang_RangeFromTo"));
+    return (pattern.isEmpty() ? QStringLiteral("%1 to %2") : pattern).arg(densityMin).arg(densityMax);
 }
 
 void ParamPage::AdaptToResolution(const QString &dpi)
