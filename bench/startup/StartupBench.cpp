@@ -4,7 +4,6 @@
 // paint, and prints the median with the program's own marks of that run.
 //   vexel-startup-bench [RUNS]
 
-#include "ProgramMirror.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -26,15 +25,15 @@ struct Launch {
     QString marks;      // the program's own report
 };
 
-Launch launchOnce(const QString &virtualPrinter, const QString &debugDir, const QString &programDir)
+Launch launchOnce(const QString &virtualPrinter, const QString &debugDir)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("VEXEL_DEBUG_DIR"), debugDir); // no debug question in the way
-    env.insert(QStringLiteral("VEXEL_PROGRAM_DIR"), programDir);
-    env.insert(QStringLiteral("LOCALAPPDATA"), programDir + QStringLiteral("/appdata"));
+    env.insert(QStringLiteral("VEXEL_PROGRAM_DIR"), QStringLiteral(VEXEL_TEST_PROGRAM_DIR));
+    env.insert(QStringLiteral("LOCALAPPDATA"), QStringLiteral(VEXEL_TEST_APPDATA_DIR));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
     Launch launch;
@@ -67,14 +66,9 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir debugDir;
-    QTemporaryDir programDir; // the runs' records stay out of the built program folder
-    if (!MirrorProgramFolder(BinDir(), programDir.path())) {
-        std::fprintf(stderr, "cannot link the program folder into %s\n", qPrintable(programDir.path()));
-        return 1;
-    }
     QList<Launch> launches;
     for (int i = 0; i < runs; ++i) {
-        launches.append(launchOnce(sim.netSetting(), debugDir.path(), programDir.path()));
+        launches.append(launchOnce(sim.netSetting(), debugDir.path()));
         if (launches.last().wallMs < 0) {
             std::fprintf(stderr, "run %d: no first paint reported\n%s", i + 1,
                          qPrintable(launches.last().marks));

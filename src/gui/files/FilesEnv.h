@@ -5,10 +5,13 @@
 
 #include "files/StoragePrinter.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class AppDialogs;
 class PrinterJobs;
+class QListWidget;
 
 struct FilesEnv {
     PrinterJobs *jobs = nullptr;
@@ -23,4 +26,7 @@ struct FilesEnv {
     /// A warning box ("msgSI", "msgSM" ...) under "_MSG_Title_Warn".
     void warn(const QString &text) const;
     void error(const QString &text) const;
+    /// The stored name behind the list's selected row (`names` row for row); empty,
+    /// after the `noSelectionKey` warning, when no row is selected.
+    QString selectedName(const QListWidget *list, const QStringList &names, const char *noSelectionKey) const;
 };

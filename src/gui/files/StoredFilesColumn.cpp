@@ -92,12 +92,7 @@ void StoredFilesColumn::ShowStored(const QStringList &raw, int protocolGeneratio
 
 QString StoredFilesColumn::selectedName() const
 {
-    const int row = list->currentRow();
-    if (row < 0 || row >= m_raw.size() || !list->currentItem() || !list->currentItem()->isSelected()) {
-        m_env.warn(FilesEnv::text(m_names.noSelection));
-        return QString();
-    }
-    return m_raw.at(row);
+    return m_env.selectedName(list, m_raw, m_names.noSelection);
 }
 
 void StoredFilesColumn::GetAllClick()

@@ -131,13 +131,7 @@ void TfraDownAutoTempFile::showList(const AutoTemplateList &stored)
 
 QString TfraDownAutoTempFile::selectedName() const
 {
-    const int row = lsbAutoTmp->currentRow();
-    if (row < 0 || row >= m_list.names.size() || !lsbAutoTmp->currentItem() ||
-        !lsbAutoTmp->currentItem()->isSelected()) {
-        m_env.warn(FilesEnv::text("msgSM"));
-        return QString();
-    }
-    return m_list.names.at(row);
+    return m_env.selectedName(lsbAutoTmp, m_list.names, "msgSM");
 }
 
 void TfraDownAutoTempFile::btnGetAutoTmpClick()

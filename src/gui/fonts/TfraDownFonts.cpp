@@ -5,6 +5,7 @@
 #include "files/AnsiText.h"
 #include "files/DownloadNames.h"
 #include "files/FileDownload.h"
+#include "files/FreeSpace.h"
 #include "files/FontTestLabel.h"
 #include "files/StorageSpace.h"
 #include "lang/LangFile.h"
@@ -252,8 +253,7 @@ void TfraDownFonts::Button2Click()
         PortGuard port(cmd, false);
         if (!port.isOpen())
             return PrinterError{cmd.Texts.ErrOpenPort, cmd.LastTransportResult};
-        qint64 free = 0;
-        *space = keySpace ? KeySpaceQuery(cmd, storage, free) : GetSpace(cmd, storage, free);
+        *space = keySpace ? KeySpaceQuery(cmd, storage, FreeSpace()) : GetSpace(cmd, storage, FreeSpace());
         return std::nullopt;
     };
     job.succeeded = [this, space, path] {
@@ -309,9 +309,8 @@ void TfraDownFonts::startDownload(const QString &path, const QString &storeName)
     job.longJob = true;
     job.run = [report, storage, model, probed, media, path, storeName](JobContext &context) -> JobResult {
         CommandLayer &cmd = Cmd();
-        qint64 freeSpace = 0;
         if (!probed)
-            return RunKeyDownload(cmd, storage, {media, storeName, path}, context, *report, freeSpace);
+            return RunKeyDownload(cmd, storage, {media, storeName, path}, context, *report, FreeSpace());
         {
             PortGuard port(cmd, false);
             if (!port.isOpen())
@@ -321,7 +320,7 @@ void TfraDownFonts::startDownload(const QString &path, const QString &storeName)
         if (cmd.ProtocolGeneration == 0)
             return PrinterError{storage.text(QStringLiteral("FormDownloadFont_ErrIO"))};
         return RunFileDownload(cmd, storage, {QStringLiteral("fonts"), storeName, path}, context, *report,
-                               freeSpace);
+                               FreeSpace());
     };
     job.progress = [this](int done, int total, const QString &line) {
         proDLFont->setMaximum(qMax(total, 1));
@@ -372,8 +371,7 @@ void TfraDownFonts::btnGetAllFontClick()
         cmd.ReopenPort();
         result->rows = GetAllFonts(cmd, storage);
         result->listed = true;
-        qint64 free = 0;
-        result->space = GetSpace(cmd, storage, free);
+        result->space = GetSpace(cmd, storage, FreeSpace());
         return std::nullopt;
     };
     job.succeeded = [this, result] {
@@ -425,8 +423,7 @@ void TfraDownFonts::deleteRows(const QList<int> &indices)
         const FontDeletion deletion = DeleteFonts(cmd, rows, indices);
         result->rows = deletion.rows;
         result->refused = deletion.refused;
-        qint64 free = 0;
-        result->space = GetSpace(cmd, storage, free);
+        result->space = GetSpace(cmd, storage, FreeSpace());
         return std::nullopt;
     };
     job.succeeded = [this, result] {
