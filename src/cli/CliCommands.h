@@ -17,3 +17,4 @@ const QList<CliCommand> &FontKeyCommands();
 const QList<CliCommand> &ToolCommands();
 const QList<CliCommand> &StationCommands();
 const QList<CliCommand> &FilesCommands();
+const QList<CliCommand> &FirmwareCommands();

@@ -1,0 +1,8 @@
+// vexel-cli firmware: placeholder until this way is built.
+#include "FirmwareSubcommands.h"
+
+int RunFirmwareOta(CliContext &ctx, const QStringList &)
+{
+    return ctx.failText(ExitUsage, QStringLiteral("not available yet"));
+}
+
