@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <utility>
 #include <termios.h>
 #include <unistd.h>
 
@@ -104,8 +105,32 @@ void PtyEndpoint::readAvailable()
         }
         break;
     }
-    if (!bytes.isEmpty())
-        m_exchange.serve(*this, bytes);
+    if (bytes.isEmpty())
+        return;
+    if (!speedMatches()) {
+        m_exchange.trace(QStringLiteral("%1 bytes at the wrong baud rate dropped").arg(bytes.size()));
+        return;
+    }
+    m_exchange.serve(*this, bytes);
+}
+
+// A pseudo-terminal carries no real signal, but both ends share one set of line
+// settings: the master sees the speed the utility set on its side.
+bool PtyEndpoint::speedMatches() const
+{
+    if (m_baud <= 0)
+        return true;
+    termios tio{};
+    if (tcgetattr(m_master, &tio) != 0)
+        return false;
+    const speed_t speed = cfgetospeed(&tio);
+    const std::pair<int, speed_t> speeds[] = {{1200, B1200},     {2400, B2400},     {4800, B4800},
+                                              {9600, B9600},     {19200, B19200},   {38400, B38400},
+                                              {57600, B57600},   {115200, B115200}, {230400, B230400}};
+    for (const auto &[baud, code] : speeds)
+        if (baud == m_baud)
+            return code == speed;
+    return false;
 }
 
 void PtyEndpoint::send(const QByteArray &bytes)

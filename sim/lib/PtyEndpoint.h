@@ -25,6 +25,10 @@ public:
     QString path() const { return m_path; }
 
     // Called on the server thread with the new path after the line was reopened.
+    /// A printer fixed at `baud`: what the utility sends while its line is set to another
+    /// speed arrives as noise and is dropped. 0 takes every speed.
+    void setLineSpeed(int baud) { m_baud = baud; }
+
     void setReopenedHandler(std::function<void(const QString &)> handler) { m_reopened = std::move(handler); }
 
     void send(const QByteArray &bytes) override;
@@ -38,10 +42,12 @@ private:
     void readAvailable();
     void writePending();
     void reopen();
+    bool speedMatches() const;
 
     SimExchange &m_exchange;
     int m_master = -1;
     int m_slaveHold = -1;
+    int m_baud = 0;
     QString m_path;
     QByteArray m_pending;
     std::unique_ptr<QSocketNotifier> m_readNotifier;

@@ -14,6 +14,7 @@ struct SimConfig {
     QString tcpHost = QStringLiteral("127.0.0.1");
     quint16 tcpPort = 0; // 0: any free port, see SimServer::tcpPort()
     bool pty = false;
+    int ptyBaud = 0; // a serial printer at this baud: bytes sent at any other speed are lost; 0: any
 
     int generation = 2; // 1: key-number printer, 2: text printer
     QByteArray model = "VX-420T";

@@ -13,6 +13,9 @@ struct Options {
                               QStringLiteral("Serve TCP on HOST:PORT (port 0 picks a free port)."),
                               QStringLiteral("HOST:PORT")};
     QCommandLineOption pty{QStringLiteral("pty"), QStringLiteral("Serve a pseudo-terminal.")};
+    QCommandLineOption baud{QStringLiteral("baud"),
+                            QStringLiteral("The pseudo-terminal answers only at this baud rate (9600 ... 115200)."),
+                            QStringLiteral("RATE")};
     QCommandLineOption generation{
         QStringLiteral("generation"),
         QStringLiteral("1: key-number printer, 2: text printer (default: the house model's, else 2)."),
@@ -76,6 +79,14 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
         return false;
     }
     config.pty = parser.isSet(o.pty);
+    if (parser.isSet(o.baud)) {
+        static const QList<int> rates{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400};
+        config.ptyBaud = parser.value(o.baud).toInt();
+        if (!rates.contains(config.ptyBaud)) {
+            message = QStringLiteral("bad --baud value: %1").arg(parser.value(o.baud));
+            return false;
+        }
+    }
     if (!config.tcp && !config.pty) { // nothing asked: the printer's usual raw port
         config.tcp = true;
         config.tcpPort = 9100;
@@ -141,7 +152,7 @@ SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QSt
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
     parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet, o.status});
-    parser.addOptions({o.trickle, o.split});
+    parser.addOptions({o.trickle, o.split, o.baud});
     parser.addOption(o.lineEnd);
     if (!parser.parse(args)) {
         message = parser.errorText();

@@ -48,6 +48,7 @@ bool SimWorker::openTcp(QString *error)
 bool SimWorker::openPty(QString *error)
 {
     m_pty = std::make_unique<PtyEndpoint>(m_exchange);
+    m_pty->setLineSpeed(m_config.ptyBaud);
     if (!m_pty->open(error))
         return false;
     m_pty->setReopenedHandler([this](const QString &path) { publishPty(path); });

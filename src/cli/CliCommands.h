@@ -18,3 +18,5 @@ const QList<CliCommand> &ToolCommands();
 const QList<CliCommand> &StationCommands();
 const QList<CliCommand> &FilesCommands();
 const QList<CliCommand> &FirmwareCommands();
+const QList<CliCommand> &DoctorCommands();
+const QList<CliCommand> &SupportCommands();

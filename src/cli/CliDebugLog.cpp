@@ -12,6 +12,14 @@ DebugMarkers cliMarkers()
 }
 } // namespace
 
+QString CliDebugLogFolder()
+{
+    const DebugMarkers markers = cliMarkers();
+    const TDebugLog log(markers.debugBaseFolder(), [markers] { return DebugMarkersPresent(markers); });
+    const QString folder = log.folder();
+    return folder == TDebugLog::InvalidFolder ? QString() : folder;
+}
+
 CliDebugLog::CliDebugLog()
     : m_log(cliMarkers().debugBaseFolder(),
             [markers = cliMarkers()] { return DebugMarkersPresent(markers); }),

@@ -7,6 +7,9 @@
 #include "base/DebugLog.h"
 #include "base/DebugLogSink.h"
 
+/// The folder the command line's debug log writes to; empty outside debug mode.
+QString CliDebugLogFolder();
+
 class CliDebugLog
 {
 public:

@@ -11,6 +11,7 @@
 #include "base/ProgramFolder.h"
 #include "app/ProgramOptions.h"
 #include "lang/LangFile.h"
+#include "link/FlightRecorder.h"
 #include "link/TransportBackend.h"
 #include "model/HouseModels.h"
 #include "model/ModelNames.h"
@@ -25,7 +26,7 @@ QList<CliCommand> allCommands()
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
            ToolCommands() + StationCommands() +
-           FilesCommands() + FirmwareCommands();
+           FilesCommands() + FirmwareCommands() + DoctorCommands() + SupportCommands();
 }
 
 void printUsage(QTextStream &stream)
@@ -132,6 +133,7 @@ int main(int argc, char **argv)
         return ExitUsage;
     }
     startCommandLibrary();
+    StartFlightRecorder({DefaultFlightRecorderFolder()});
     if (!knownModel(ctx.options.model)) {
         SetCurrentLangID(ctx.options.lang);
         const int code = ctx.fail(ExitUsage, QStringLiteral("Cli_Err_UnknownModel"), ctx.options.model);

@@ -14,6 +14,7 @@
 #include "app/AppContext.h"
 #include "base/DebugLogSink.h"
 #include "base/PrinterJobs.h"
+#include "link/FlightRecorder.h"
 #include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
 #include "model/OemClass.h"
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
         return 2;
     }
     context.Start();
+    StartFlightRecorder({DefaultFlightRecorderFolder()});
 
     int result = 0;
     if (GlobalVar()->Oem() && GlobalVar()->Oem()->MainWindowKind == 1) {
@@ -98,6 +100,7 @@ int main(int argc, char **argv)
         // end here instead of freeing them under it (the settings files are written as
         // they change).
         fprintf(stderr, "the printer thread did not stop; exiting without clean-up\n");
+        FlushFlightRecorder();
         fflush(nullptr);
         std::_Exit(result);
     }

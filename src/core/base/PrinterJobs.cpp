@@ -148,7 +148,7 @@ void PrinterJobs::launch(PrinterJob job, QObject *receiver)
 
     QMetaObject::invokeMethod(
         m_worker,
-        [running, box = m_mailbox, close = m_closePort, take = m_takeSnapshot,
+        [running, box = m_mailbox, close = m_closePort, take = m_takeSnapshot, explain = m_explain,
          cancelText = text("Lang_Job_Cancelled")] {
             RunContext context(running->cancel, [running, box](int done, int total, const QString &text) {
                 box->post([running, done, total, text](PrinterJobs &self) {
@@ -164,6 +164,8 @@ void PrinterJobs::launch(PrinterJob job, QObject *receiver)
                     close();
                 result = PrinterError{cancelText, 0, true};
             }
+            if (result && !result->cancelled && explain)
+                explain(*result);
             const PrinterSnapshot snapshot = take ? take() : PrinterSnapshot{};
             box->post([running, result, snapshot](PrinterJobs &self) {
                 self.m_snapshot = snapshot;

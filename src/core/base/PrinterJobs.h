@@ -63,6 +63,9 @@ public:
     /// Run on the printer thread: closes the port after a cancelled job, and copies the
     /// printer's state after each job and request.
     void SetPortCloser(std::function<void()> close) { m_closePort = std::move(close); }
+    /// Run on the printer thread with each failure (not a cancel) before it is shown: may
+    /// add why it happened (a port that does not open).
+    void SetFailureExplainer(std::function<void(PrinterError &)> explain) { m_explain = std::move(explain); }
     void SetSnapshotTaker(std::function<PrinterSnapshot()> take) { m_takeSnapshot = std::move(take); }
     /// The texts of the runner's own notices (language lookup); keys pass through without it.
     void SetTexts(std::function<QString(const QString &)> text) { m_text = std::move(text); }
@@ -106,6 +109,7 @@ private:
     QList<Queued> m_queue;
     PrinterSnapshot m_snapshot;
     std::function<void()> m_closePort;
+    std::function<void(PrinterError &)> m_explain;
     std::function<PrinterSnapshot()> m_takeSnapshot;
     std::function<QString(const QString &)> m_text;
     bool m_busy = false;

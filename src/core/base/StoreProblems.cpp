@@ -47,6 +47,9 @@ QString DescribeStoreProblem(const StoreProblem &problem)
         return QStringLiteral(
                    "%1 has no texts for language %2 (missing, empty or unreadable); English is used.")
             .arg(problem.path, problem.language);
+    case StoreProblem::Kind::RecordStopped:
+        return QStringLiteral("%1 could not be written; the flight recorder stops until the program restarts.")
+            .arg(problem.path);
     case StoreProblem::Kind::NotWritten:
         break;
     }

@@ -15,6 +15,8 @@ struct StoreProblem {
         NotWritten,
         /// A language file without texts for `language`; the default language is used.
         LanguageUnusable,
+        /// A record file (the flight recorder) cannot be written; recording stops for the run.
+        RecordStopped,
     };
     Kind kind = Kind::NotWritten;
     QString path;

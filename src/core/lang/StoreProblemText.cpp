@@ -11,6 +11,8 @@ QString StoreProblemText(const StoreProblem &problem)
         return LangText(QStringLiteral("Lang_Settings_Unreadable")).arg(problem.path);
     case StoreProblem::Kind::LanguageUnusable:
         return LangText(QStringLiteral("Lang_Settings_LanguageUnusable")).arg(problem.path, problem.language);
+    case StoreProblem::Kind::RecordStopped:
+        return LangText(QStringLiteral("Lang_Recorder_Stopped")).arg(problem.path);
     case StoreProblem::Kind::NotWritten:
         break;
     }

@@ -5,6 +5,7 @@
 
 #include "link/Transport.h"
 
+#include "link/FlightRecorder.h"
 #include "link/TransportBackend.h"
 #include "link/TransportConfig.h"
 #include "link/WireSecrets.h"
@@ -29,6 +30,8 @@ int CloseBackend(TransportPrinter &printer)
     printer.backend->close();
     printer.backend.reset();
     qCDebug(lcWire).noquote() << "closed" << printer.setting;
+    RecordPortEvent(printer.setting, QStringLiteral("closed"));
+    FlushFlightRecorder();
     return TransportOk;
 }
 
@@ -59,10 +62,13 @@ int PortOpen(TransportHandle handle, const QString &setting)
         return BadPortSetting;
     }
     const int result = backend->open();
-    if (result != TransportOk)
+    if (result != TransportOk) {
+        RecordPortEvent(setting, QStringLiteral("open failed (%1)").arg(result));
         return result;
+    }
     handle->backend = std::move(backend);
     handle->setting = setting;
+    RecordPortEvent(setting, QStringLiteral("opened"));
     return TransportOk;
 }
 
@@ -82,8 +88,12 @@ int WriteData(TransportHandle handle, const char *bytes, int count)
         return PortNotOpen;
     if (count < 0 || (bytes == nullptr && count > 0))
         return WriteFailed;
-    TraceWrite(handle->secrets, bytes, count);
-    return handle->backend->write(bytes, count);
+    if (const QByteArray shown = TraceWrite(handle->secrets, bytes, count); !shown.isEmpty())
+        RecordFrame(handle->setting, FrameDirection::Written, shown);
+    const int result = handle->backend->write(bytes, count);
+    if (result != TransportOk)
+        RecordPortEvent(handle->setting, QStringLiteral("write failed (%1)").arg(result));
+    return result;
 }
 
 namespace
@@ -102,7 +112,12 @@ int CheckedRead(TransportHandle handle, char *buffer, int capacity, int *count, 
     if (!handle->backend)
         return PortNotOpen;
     const int result = read(*handle->backend);
-    TraceRead(handle->secrets, buffer, *count);
+    const QByteArray shown = TraceRead(handle->secrets, buffer, *count);
+    if (!shown.isEmpty())
+        RecordFrame(handle->setting, FrameDirection::Read, shown);
+    // A read that timed out is the printer staying silent, already told by the silence.
+    if (result != TransportOk && result != ReadTimedOut)
+        RecordPortEvent(handle->setting, QStringLiteral("read failed (%1)").arg(result));
     return result;
 }
 } // namespace

@@ -53,21 +53,23 @@ void dump(const char *direction, const QByteArray &shown)
 
 } // namespace
 
-void TraceWrite(WireSecretWatch &watch, const char *bytes, int count)
+QByteArray TraceWrite(WireSecretWatch &watch, const char *bytes, int count)
 {
     if (bytes == nullptr || count <= 0)
-        return;
+        return {};
     // Not copied: large downloads pass through here packet by packet.
     const QByteArray shown = watch.Written(QByteArray::fromRawData(bytes, count));
     if (lcWire().isDebugEnabled())
         dump("write", shown);
+    return shown;
 }
 
-void TraceRead(WireSecretWatch &watch, const char *bytes, int count)
+QByteArray TraceRead(WireSecretWatch &watch, const char *bytes, int count)
 {
     if (bytes == nullptr || count <= 0)
-        return;
+        return {};
     const QByteArray shown = watch.Read(QByteArray::fromRawData(bytes, count));
     if (lcWire().isDebugEnabled())
         dump("read", shown);
+    return shown;
 }

@@ -16,5 +16,7 @@ QString WireHexDump(const char *bytes, int count);
 
 /// The transport's trace of one port: `watch` sees every frame (also while the trace is
 /// off, so that it knows which replies answer a secret request) and decides what shows.
-void TraceWrite(WireSecretWatch &watch, const char *bytes, int count);
-void TraceRead(WireSecretWatch &watch, const char *bytes, int count);
+/// Both return the bytes as shown (empty for none); they may share the caller's buffer,
+/// so use them before the buffer changes.
+QByteArray TraceWrite(WireSecretWatch &watch, const char *bytes, int count);
+QByteArray TraceRead(WireSecretWatch &watch, const char *bytes, int count);

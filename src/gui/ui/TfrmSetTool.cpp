@@ -8,8 +8,10 @@
 #include "../app/GuiDialogs.h"
 #include "../files/FilesHook.h"
 #include "../files/FilesPage.h"
+#include "tools/SupportBundleItem.h"
 #include "tools/ToolsHook.h"
 #include "../lang/LanguageFont.h"
+#include "../link/OpenFailureExplainer.h"
 #include "../link/PortConnection.h"
 
 #include "app/AppContext.h"
@@ -111,6 +113,7 @@ void TfrmSetTool::setUpPrinterThread()
     // closes the port of a cancelled job there.
     m_jobs.SetTexts([](const QString &key) { return LangText(key); });
     m_jobs.SetPortCloser([] { Cmd().ClosePortQuiet(); });
+    ExplainOpenFailures(m_jobs);
     m_jobs.SetSnapshotTaker([] {
         const CommandLayer &cmd = Cmd();
         return PrinterSnapshot{cmd.CurrentPortSetting, cmd.PortIsOpen, cmd.ProtocolGeneration};
@@ -194,6 +197,7 @@ void TfrmSetTool::FormCreate()
     ApplyMainWindowTexts();
     StartupTimeline::Mark(QStringLiteral("texts applied"));
     InstallTools(this, params);
+    InstallSupportBundleItem(this);
     m_jobs.Request([] { Cmd().PortIsOpen = false; });
     if (GlobalVar()) {
         GlobalVar()->MainWindowReady = true;
