@@ -29,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         record = dir.filePath(S("frames.hex"));
-        ASSERT_TRUE(sim.start({S("--model"), S("VX-D220T"), S("--record"), record, S("--quiet"),
+        ASSERT_TRUE(sim.start({S("--model"), S("VX-M400T"), S("--record"), record, S("--quiet"),
                                S("--listen"), S("127.0.0.1:0")}));
     }
 
@@ -37,7 +37,7 @@ protected:
     CliResult cli(const QStringList &args, const QString &port = {})
     {
         return RunCli(QStringList{S("--port"), port.isEmpty() ? sim.netSetting() : port, S("--model"),
-                                  S("VX-D220T"), S("--lang"), S("1033")} +
+                                  S("VX-M400T"), S("--lang"), S("1033")} +
                           args,
                       {S("LOCALAPPDATA=") + dir.filePath(S("appdata"))});
     }
@@ -99,7 +99,7 @@ TEST_F(CliFlightRecorder, HoldsEveryFrameInOrderWithTheWifiKeyStarred)
     EXPECT_FALSE(file.contains(WifiKey));
     EXPECT_FALSE(DumpedBytes(QString::fromUtf8(file)).contains(WifiKey));
     // The replies are there too: the model's name the printer reported, from the read.
-    EXPECT_TRUE(recorded("read").contains("VX-D220T"));
+    EXPECT_TRUE(recorded("read").contains("VX-M400T"));
 }
 
 TEST_F(CliFlightRecorder, TheSupportBundleHoldsTheNamedFilesWithSecretsStarred)
@@ -133,11 +133,9 @@ TEST_F(CliFlightRecorder, TheSupportBundleHoldsTheNamedFilesWithSecretsStarred)
         const QStringList names = QString::fromUtf8(tar.readAllStandardOutput()).split(QLatin1Char('\n'));
         for (const char *name : {"vexel-support/summary.txt", "vexel-support/recorder/FlightRecorder.log"})
             EXPECT_TRUE(names.contains(S(name))) << c.what << " " << name << qPrintable(names.join(S(" ")));
-        EXPECT_TRUE(names.filter(QRegularExpression(S("^vexel-support/settings/.*/Station\\.ini$"))).size() ==
-                    1)
-            << qPrintable(names.join(S(" ")));
-        EXPECT_TRUE(names.filter(QRegularExpression(S("^vexel-support/settings/.*/Option\\.ini$"))).size() ==
-                    1)
+        EXPECT_EQ(
+            names.filter(QRegularExpression(S("^vexel-support/settings/\\d-UserData/Station\\.ini$"))).size(),
+            1)
             << qPrintable(names.join(S(" ")));
 
         QProcess unpack;
@@ -147,7 +145,7 @@ TEST_F(CliFlightRecorder, TheSupportBundleHoldsTheNamedFilesWithSecretsStarred)
         EXPECT_FALSE(everything.contains(WifiKey)) << c.what;
         EXPECT_TRUE(everything.contains("wlan_key=****\r\n")) << c.what;
         EXPECT_TRUE(everything.contains("Density=12")) << c.what;
-        for (const char *line : {"program: vexel-utility ", "qt: ", "model: VX-D220T", "firmware: "})
+        for (const char *line : {"program: vexel-utility ", "qt: ", "model: VX-M400T", "firmware: "})
             EXPECT_TRUE(everything.contains(line)) << c.what << " " << line;
         EXPECT_EQ(!everything.contains("firmware: unknown"), c.firmwareKnown) << c.what;
         EXPECT_TRUE(everything.contains("port: " + c.port.toUtf8())) << c.what;

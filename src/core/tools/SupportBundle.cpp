@@ -64,7 +64,7 @@ void AddSettings(QList<ArchiveEntry> &entries, const QStringList &places, const 
         QStringList files;
         QString base;
         if (info.isDir()) {
-            base = info.absoluteFilePath();
+            base = QDir(place).absolutePath(); // without a trailing separator, so it has a name
             QDirIterator it(base, {QStringLiteral("*.ini")}, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << it.next();

@@ -57,8 +57,9 @@ TEST(ConnectionDoctorTest, PermissionDeniedSaysWhoAndHowToFixIt)
 
     const QString said = DoctorReportLines(report).join(QLatin1Char('\n'));
     for (const QString &words :
-         {locked, QStringLiteral("----------"), QStringLiteral("clerk, shipping"),
-          QLatin1String(UdevRuleFile), QLatin1String(UdevRuleSerialLine), QStringLiteral("usermod -aG ")})
+         QStringList{locked, QStringLiteral("----------"), QStringLiteral("clerk, shipping"),
+                     QString::fromLatin1(UdevRuleFile), QString::fromLatin1(UdevRuleSerialLine),
+                     QStringLiteral("usermod -aG ")})
         EXPECT_TRUE(said.contains(words)) << qPrintable(words) << "\n" << qPrintable(said);
 }
 

@@ -71,16 +71,12 @@ TEST_F(FlightRecorderTest, KeepsEveryFrameInOrderWithSecretsStarred)
     EXPECT_FALSE(bytes.contains(key));
     EXPECT_FALSE(bytes.contains(key.toHex()));
 
-    const QList<QByteArray> order = {"setval \"wlan_key\" \"**************\"", "ok", "getval \"wlan_key\"",
-                                     "getval \"dpi\"", "\"203\""};
-    qsizetype at = 0;
-    for (const QByteArray &frame : order) {
-        const qsizetype found = bytes.indexOf(frame, at);
-        ASSERT_GE(found, at) << frame.constData() << " out of order in\n" << qPrintable(text);
-        at = found + frame.size();
-    }
+    // Every frame in order; a reply to a request that carries a secret shows as stars whole.
+    const QByteArray stars(key.size(), '*');
+    EXPECT_EQ(bytes, "setval \"wlan_key\" \"" + stars + "\"\r\n" + "****" + "getval \"wlan_key\"\r\n" +
+                         QByteArray(key.size() + 4, '*') + "getval \"dpi\"\r\n" + "\"203\"\r\n");
     for (const char *line :
-         {"SCRIPT opened", "SCRIPT write 19 bytes", "SCRIPT read 4 bytes", "SCRIPT closed"})
+         {"SCRIPT opened", "SCRIPT write 36 bytes", "SCRIPT read 4 bytes", "SCRIPT closed"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << qPrintable(text);
 }
 
