@@ -8,6 +8,7 @@
 #include "../app/GuiDialogs.h"
 #include "../files/FilesHook.h"
 #include "../files/FilesPage.h"
+#include "../firmware/FirmwareHook.h"
 #include "tools/ToolsHook.h"
 #include "../lang/LanguageFont.h"
 #include "../link/PortConnection.h"
@@ -186,6 +187,7 @@ void TfrmSetTool::FormCreate()
     if (fonts && files)
         connect(files, &FilesPage::spaceShown, fonts, &TfraDownFonts::showSpace);
     StartupTimeline::Mark(QStringLiteral("files page"));
+    InstallFirmwarePage(this);
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
