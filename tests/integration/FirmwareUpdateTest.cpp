@@ -67,7 +67,9 @@ protected:
         cmd.Sleep = [](int ms) { QThread::msleep(ulong(ms)); };
         printer.model = S(GetParam().model);
         printer.text = [](const QString &key) {
-            return key == QLatin1String("Lang_Fw_VersionChange") ? QStringLiteral("%1 → %2") : key;
+            if (key == QLatin1String("Lang_Fw_VersionChange"))
+                return QStringLiteral("%1 → %2");
+            return key == QLatin1String("Lang_Fw_OtherModel") ? QStringLiteral("for %1, not %2") : key;
         };
         const PrinterTraits traits = TraitsOfModel(printer.model);
         printer.readVersion = [traits](CommandLayer &c, QString &version) {
@@ -171,7 +173,11 @@ TEST_P(FirmwareUpdateTest, EachFaultEndsWithItsMessageAndThePortClosed)
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->message.isEmpty());
         EXPECT_FALSE(cmd.PortIsOpen);
-        EXPECT_EQ(version(), before);
+        // With its verdict lost the printer may still have taken the image: only the
+        // update's report is judged then.
+        if (fault.mode != SimFault::Mode::LoseAck) {
+            EXPECT_EQ(version(), before);
+        }
         // A dropped pseudo-terminal comes back at a new path.
         if (GetParam().pty) {
             TransportConfig transport = CurrentTransportConfig();
