@@ -40,7 +40,8 @@ public:
     void progress(int, int, const QString &) override {}
 };
 
-/// The shortest of a few value reads in quick timing: what an acknowledgement costs at least.
+/// The shortest of a few reads of a known length in quick timing (as an acknowledgement
+/// is read): what one acknowledgement costs at least.
 double roundTripMs(CommandLayer &cmd)
 {
     PortGuard port(cmd, false);
@@ -48,8 +49,8 @@ double roundTripMs(CommandLayer &cmd)
     for (int i = 0; i < 10 && port.isOpen(); ++i) {
         QElapsedTimer clock;
         clock.start();
-        int count = 0;
-        cmd.GetValue(Key::dpi, count);
+        QByteArray reply;
+        cmd.GetValueRaw(DevKey::pack_length, reply, 4);
         best = std::min(best, double(clock.nsecsElapsed()) / 1e6);
     }
     return best;
@@ -87,6 +88,7 @@ bool benchOne(int generation, const char *model, const QString &path)
 
     FirmwarePrinter printer;
     printer.model = QString::fromLatin1(model);
+    printer.text = [](const QString &key) { return key + QStringLiteral(" %1"); }; // no language files here
     Uncancelled context;
     DownloadJob job;
     FirmwareReport report;
