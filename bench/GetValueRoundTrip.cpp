@@ -59,6 +59,7 @@ bool report(const char *link, const Measurement &m, int pauseMs, double target)
 bool BenchParamRead();   // ParamReadBench.cpp
 bool BenchReplyTiming(); // ReplyTimingBench.cpp
 bool BenchFileDownload(); // FileDownloadBench.cpp
+bool BenchFirmware();     // FirmwareBench.cpp
 
 int main(int argc, char **argv)
 {
@@ -66,6 +67,9 @@ int main(int argc, char **argv)
     // "download" runs only the file download benchmark (about two minutes on its own).
     if (argc > 1 && std::strcmp(argv[1], "download") == 0)
         return BenchFileDownload() ? 0 : 1;
+    // "firmware" runs only the firmware stream benchmark.
+    if (argc > 1 && std::strcmp(argv[1], "firmware") == 0)
+        return BenchFirmware() ? 0 : 1;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     SimProcess sim;
     if (!sim.start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--pty"),

@@ -2,6 +2,8 @@
 
 #include "TextOperands.h"
 
+#include <utility>
+
 namespace vexel::sim {
 
 namespace {
@@ -62,10 +64,19 @@ void FrameSplitter::clear()
 {
     m_buffer.clear();
     m_legacyPackets = false;
+    m_rawFollows = false;
+}
+
+QByteArray FrameSplitter::takePending()
+{
+    m_rawFollows = false;
+    return std::exchange(m_buffer, QByteArray());
 }
 
 FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
 {
+    if (m_rawFollows)
+        return Step::NeedMore;
     if (m_legacyPackets) {
         const Step step = nextLegacyPacket(frame);
         if (step != Step::Skipped)
@@ -125,14 +136,16 @@ FrameSplitter::Step FrameSplitter::nextTextFrame(SimFrame &frame)
         return Step::NeedMore;
     }
     const QByteArray body = m_buffer.mid(start, lineEnd - start);
-    if (body == R"(do "file")")
-        return nextFilePacket(lineEnd, frame);
+    if (body == R"(do "file")" || body == R"(do "ota")")
+        return nextFilePacket(lineEnd, frame, body == R"(do "ota")");
     frame.kind = SimFrame::Kind::Text;
     frame.raw = m_buffer.left(lineEnd + 2);
     parseTextBody(body, frame);
     m_buffer.remove(0, lineEnd + 2);
     m_legacyPackets = frame.verb == "do" && (frame.operands.value(0) == "download" ||
                                              frame.operands.value(0) == "rfid_limit_key_download");
+    m_rawFollows = frame.verb == "do" && frame.operands.size() == 1 &&
+                   (frame.operands.at(0) == "dfu" || frame.operands.at(0) == "update_firmware");
     return Step::Frame;
 }
 
@@ -186,9 +199,17 @@ FrameSplitter::Step FrameSplitter::nextLabel(SimFrame &frame)
 }
 
 // The line is followed by offset, length and CRC (4 bytes each, little-endian) and the payload.
-FrameSplitter::Step FrameSplitter::nextFilePacket(qsizetype lineEnd, SimFrame &frame)
+FrameSplitter::Step FrameSplitter::nextFilePacket(qsizetype lineEnd, SimFrame &frame, bool ota)
 {
     const qsizetype head = lineEnd + 2;
+    // An "ota" line alone (nothing after it, or the next frame) is the update request.
+    if (ota && (m_buffer.size() == head || m_buffer.mid(head, framePrefix().size()) == framePrefix())) {
+        frame.kind = SimFrame::Kind::Text;
+        frame.raw = m_buffer.left(head);
+        parseTextBody(m_buffer.mid(framePrefix().size(), lineEnd - framePrefix().size()), frame);
+        m_buffer.remove(0, head);
+        return Step::Frame;
+    }
     if (m_buffer.size() < head + 12)
         return Step::NeedMore;
     quint32 length = 0;
@@ -201,7 +222,7 @@ FrameSplitter::Step FrameSplitter::nextFilePacket(qsizetype lineEnd, SimFrame &f
     const qsizetype size = head + 12 + qsizetype(length);
     if (m_buffer.size() < size)
         return Step::NeedMore;
-    frame.kind = SimFrame::Kind::FilePacket;
+    frame.kind = ota ? SimFrame::Kind::OtaPacket : SimFrame::Kind::FilePacket;
     frame.raw = m_buffer.left(size);
     frame.value = m_buffer.mid(head, size - head);
     m_buffer.remove(0, size);

@@ -18,6 +18,9 @@ public:
     QList<SimFrame> push(const QByteArray &bytes);
 
     void clear();
+    // After "do "dfu"" or "do "update_firmware"" the printer's loader reads the bytes
+    // that follow itself: the splitter stops there until they are taken.
+    QByteArray takePending();
     qsizetype pendingBytes() const { return m_buffer.size(); }
     qint64 discardedBytes() const { return m_discarded; }
 
@@ -32,7 +35,7 @@ private:
     Step next(SimFrame &frame);
     Step nextLegacyPacket(SimFrame &frame);
     Step nextLabel(SimFrame &frame);
-    Step nextFilePacket(qsizetype lineEnd, SimFrame &frame);
+    Step nextFilePacket(qsizetype lineEnd, SimFrame &frame, bool ota = false);
     bool alignToPrefix();
     Step nextKeyFrame(SimFrame &frame);
     Step nextTextFrame(SimFrame &frame);
@@ -43,6 +46,7 @@ private:
     // After "do "download"" (or a media key's announcement) the packets of the file follow without prefix,
     // for as long as the input opens with their marker.
     bool m_legacyPackets = false;
+    bool m_rawFollows = false;
 };
 
 } // namespace vexel::sim

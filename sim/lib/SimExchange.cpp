@@ -30,6 +30,8 @@ QString describe(const SimFrame &frame)
         return readable(frame.raw.mid(framePrefix().size(), frame.raw.size() - framePrefix().size() - 2));
     if (frame.kind == SimFrame::Kind::FilePacket)
         return QStringLiteral("file packet of %1 bytes").arg(frame.raw.size());
+    if (frame.kind == SimFrame::Kind::OtaPacket)
+        return QStringLiteral("ota packet of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::LegacyPacket)
         return QStringLiteral("download packet of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::Label)

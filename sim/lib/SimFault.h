@@ -11,7 +11,9 @@
 namespace vexel::sim {
 
 struct SimFault {
-    enum class Mode { None, NoReply, Delay, Short, Garbage, DisconnectAfter };
+    // RefuseStart, LoseAck and BadChecksum are the firmware loader's: the update start
+    // refused, its acknowledgements and result bytes lost, every image checksum wrong.
+    enum class Mode { None, NoReply, Delay, Short, Garbage, DisconnectAfter, RefuseStart, LoseAck, BadChecksum };
 
     Mode mode = Mode::None;
     qint64 amount = 0; // milliseconds for Delay, received bytes for DisconnectAfter
@@ -25,7 +27,7 @@ struct SimFault {
 };
 
 // Reads the command-line form: none, no-reply, delay:MS, short, garbage,
-// disconnect-after:N. Empty when the text is not one of them.
+// disconnect-after:N, refuse-start, lose-ack, bad-checksum. Empty when the text is not one of them.
 std::optional<SimFault> parseFault(const QString &text);
 QString faultText(const SimFault &fault);
 

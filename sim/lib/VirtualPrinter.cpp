@@ -2,6 +2,8 @@
 
 #include "KeyTable.h"
 
+#include <utility>
+
 namespace vexel::sim {
 
 namespace {
@@ -41,7 +43,10 @@ QByteArray switchAutoform(PrinterState &state, const SimStorage &storage, const 
 
 } // namespace
 
-VirtualPrinter::VirtualPrinter(int generation, const QByteArray &model) : m_state(generation, model) {}
+VirtualPrinter::VirtualPrinter(int generation, const QByteArray &model)
+    : m_state(generation, model), m_firmware(model)
+{
+}
 
 SimOutput VirtualPrinter::feed(const QByteArray &bytes)
 {
@@ -53,17 +58,65 @@ SimOutput VirtualPrinter::feed(const QByteArray &bytes, PrinterLink &link)
     SimOutput out;
     const qsizetype accepted = acceptedBytes(bytes.size(), link, out.disconnect);
     link.received += accepted;
-    out.frames = link.splitter.push(bytes.left(accepted));
     m_restarted = false;
-    for (const SimFrame &frame : std::as_const(out.frames)) {
-        appendCapped(m_recorded, frame.raw);
-        out.reply += distortReply(answer(frame), m_fault, m_random);
+    // A printer that is still booting hears nothing.
+    if (booting())
+        return out;
+    // Raw bytes belong to the link that began them; another link's bytes are frames.
+    if (m_firmware.wantsRaw() && m_rawLink != &link)
+        m_firmware.abandon();
+    m_firmware.setRefuseStart(m_fault.mode == SimFault::Mode::RefuseStart);
+    m_firmware.setLoseAck(m_fault.mode == SimFault::Mode::LoseAck);
+    m_firmware.setBadChecksum(m_fault.mode == SimFault::Mode::BadChecksum);
+    takeInput(bytes.left(accepted), link, out);
+    if (m_firmware.takeRestart()) {
+        restartPrinter();
+        m_bootDone.setRemainingTime(m_rebootDelayMs);
     }
     // The link drops once this input is answered; the client connects again.
     out.restart = m_restarted;
     if (m_fault.mode == SimFault::Mode::Delay && !out.reply.isEmpty())
         out.delayMs = m_fault.amount;
     return out;
+}
+
+// Frames, and between them the bytes the firmware loader reads itself (an image's
+// head and body, the stream after "update_firmware", the end marker).
+void VirtualPrinter::takeInput(QByteArray input, PrinterLink &link, SimOutput &out)
+{
+    while (!input.isEmpty()) {
+        const bool endMarker = m_firmware.awaitsEndMarker() && link.splitter.pendingBytes() == 0 &&
+                               input.startsWith('^');
+        if (m_firmware.wantsRaw() || endMarker) {
+            QByteArray reply;
+            const qsizetype used = m_firmware.takeRaw(input, reply);
+            out.reply += reply;
+            input.remove(0, qMax<qsizetype>(used, 1));
+            continue;
+        }
+        const QList<SimFrame> frames = link.splitter.push(std::exchange(input, QByteArray()));
+        for (const SimFrame &frame : frames) {
+            appendCapped(m_recorded, frame.raw);
+            out.frames.append(frame);
+            out.reply += distortReply(answer(frame), m_fault, m_random);
+        }
+        if (m_firmware.wantsRaw()) {
+            m_rawLink = &link;
+            input = link.splitter.takePending();
+        }
+    }
+}
+
+void VirtualPrinter::restartPrinter()
+{
+    m_state.restart();
+    // A new image takes its time to boot.
+    if (const std::optional<QByteArray> version = m_firmware.takeNewVersion()) {
+        m_state.setValue("printer_version", *version);
+        m_state.setValue("version", *version);
+        m_bootDone.setRemainingTime(m_rebootDelayMs);
+    }
+    m_restarted = true;
 }
 
 // With the disconnect fault the link breaks after the set number of bytes: bytes
@@ -91,6 +144,8 @@ QByteArray VirtualPrinter::answer(const SimFrame &frame)
         return answerSetKey(frame);
     case SimFrame::Kind::FilePacket:
         return m_storage.takeFilePacket(frame.value);
+    case SimFrame::Kind::OtaPacket:
+        return m_firmware.takePacket(frame.value);
     case SimFrame::Kind::LegacyPacket:
         return m_storage.takeLegacyPacket(frame.raw);
     case SimFrame::Kind::Label:
@@ -164,8 +219,9 @@ std::optional<QByteArray> VirtualPrinter::storageValue(const QByteArray &key) co
         return QByteArray::number(m_storage.used());
     if (key == "free_capacity" || key == "remain_capacity")
         return QByteArray::number(m_storage.free());
-    if (key == "pack_length" && m_state.generation() == 1)
-        return QByteArray("\x00\x04\x00\x00", 4); // 1024, little-endian
+    if (key == "pack_length")
+        return m_state.generation() == 1 ? QByteArray("\x00\x04\x00\x00", 4)  // 1024, little-endian
+                                         : QByteArray("\x00\x10\x00\x00", 4); // 4096 for OTA
     return std::nullopt;
 }
 
@@ -196,8 +252,9 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
     } else if (action == "save_param_zone") {
         m_state.saveKeys();
     } else if (action == "reset_printer") {
-        m_state.restart();
-        m_restarted = true;
+        restartPrinter();
+    } else if (action == "dfu" || action == "update_firmware" || action == "ota") {
+        return answerFirmwareAction(action);
     } else if ((action == "download" || action == "delete") && frame.operands.size() == 3 &&
                !frame.commaList) {
         return answerStorageAction(frame);
@@ -206,6 +263,19 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
         return m_storage.announceKey(frame.operands.at(1), frame.operands.at(2)) ? QByteArray("OK")
                                                                                  : QByteArray("NO");
     }
+    return {};
+}
+
+// "dfu" and "update_firmware" hand the following bytes to the loader; an "ota" line
+// alone asks the printer to restart into its update state.
+QByteArray VirtualPrinter::answerFirmwareAction(const QByteArray &action)
+{
+    if (action == "dfu")
+        m_firmware.expectHead();
+    else if (action == "update_firmware")
+        m_firmware.expectStreamStart();
+    else
+        m_firmware.updateRequest();
     return {};
 }
 

@@ -9,10 +9,12 @@
 #include "FrameSplitter.h"
 #include "PrinterState.h"
 #include "SimFault.h"
+#include "SimFirmware.h"
 #include "SimStorage.h"
 #include "SimTools.h"
 
 #include <QByteArrayList>
+#include <QDeadlineTimer>
 
 #include <random>
 
@@ -70,6 +72,12 @@ public:
     const PrinterState &state() const { return m_state; }
     // The clock, the RFID encoder, the variables and the display language.
     SimTools &tools() { return m_tools; }
+    // The firmware loader: the last image, the boot environment.
+    SimFirmware &firmware() { return m_firmware; }
+    // How long the printer takes to boot after a firmware update; it answers nothing
+    // meanwhile.
+    void setRebootDelay(qint64 ms) { m_rebootDelayMs = ms; }
+    bool booting() const { return !m_bootDone.hasExpired(); }
 
     // Raw frames in arrival order (the oldest are dropped past MaxRecorded).
     const QList<QByteArray> &recordedFrames() const { return m_recorded; }
@@ -94,10 +102,17 @@ private:
     std::optional<QByteArray> storageValue(const QByteArray &key) const;
     QByteArray answerStorageAction(const SimFrame &frame);
     qsizetype acceptedBytes(qsizetype offered, const PrinterLink &link, bool &disconnect) const;
+    void takeInput(QByteArray input, PrinterLink &link, SimOutput &out);
+    QByteArray answerFirmwareAction(const QByteArray &action);
+    void restartPrinter();
 
     PrinterState m_state;
     SimStorage m_storage;
     SimTools m_tools;
+    SimFirmware m_firmware;
+    QDeadlineTimer m_bootDone{0};
+    qint64 m_rebootDelayMs = 1500;
+    const PrinterLink *m_rawLink = nullptr; // the link whose raw bytes the loader reads
     PrinterLink m_link;
     SimFault m_fault;
     std::mt19937 m_random{std::random_device{}()};

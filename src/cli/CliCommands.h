@@ -20,3 +20,4 @@ const QList<CliCommand> &FilesCommands();
 const QList<CliCommand> &FirmwareCommands();
 const QList<CliCommand> &DoctorCommands();
 const QList<CliCommand> &SupportCommands();
+const QList<CliCommand> &SwitchTestCommands();

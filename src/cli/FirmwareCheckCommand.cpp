@@ -5,4 +5,3 @@ int RunFirmwareCheck(CliContext &ctx, const QStringList &)
 {
     return ctx.failText(ExitUsage, QStringLiteral("not available yet"));
 }
-

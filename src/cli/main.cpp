@@ -26,7 +26,7 @@ QList<CliCommand> allCommands()
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
            ToolCommands() + StationCommands() +
-           FilesCommands() + FirmwareCommands() + DoctorCommands() + SupportCommands();
+           FilesCommands() + FirmwareCommands() + SwitchTestCommands() + DoctorCommands() + SupportCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -1,5 +1,5 @@
 #include "files/DownloadPackets.h"
-#include "files/PacketChecksums.h"
+#include "protocol/PacketChecksums.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"
@@ -65,15 +65,6 @@ QByteArray LegacyPacket(const QByteArray &data, qint32 offset, qint32 index)
     packet.append(QByteArray(DefaultPacketSize - n, '\0'));
     appendLe16(packet, sum);
     return packet;
-}
-
-AckVerdict JudgeFileAck(const QByteArray &ack)
-{
-    if (ack.size() < FileAckSize)
-        return AckVerdict::Short;
-    if (!ack.startsWith(QByteArrayLiteral("\x1B\x1C\x26")) || ack.at(7) != 0)
-        return AckVerdict::Refused;
-    return AckVerdict::Taken;
 }
 
 AckVerdict JudgeLegacyAck(const QByteArray &packet, const QByteArray &ack)

@@ -8,7 +8,8 @@
 // printers) sends LegacyPacket: a fixed 1036 bytes with a marker, the packet index, the
 // length, a payload zero-filled to 1024 bytes and a ByteSum16.
 
-#include "files/DownloadJob.h"
+#include "protocol/DownloadJob.h"
+#include "protocol/PacketAck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,6 @@
 inline constexpr int FilePacketHeadSize = 30;
 /// Every LegacyPacket is this long, whatever its payload.
 inline constexpr int LegacyPacketSize = DefaultPacketSize + 12;
-inline constexpr int FileAckSize = 8;
 inline constexpr int LegacyAckSize = 12;
 /// The largest packet size a printer may report: beyond it the size is a garbled reply.
 inline constexpr qint32 MaxPacketSize = 64 * 1024;
@@ -38,15 +38,6 @@ QByteArray FilePacket(const QByteArray &data, qint32 offset, qint32 packetSize);
 /// The generation-2 packet carrying `data` from `offset` with index `index`.
 QByteArray LegacyPacket(const QByteArray &data, qint32 offset, qint32 index);
 
-enum class AckVerdict {
-    Taken,
-    Short,      ///< fewer bytes than an acknowledgement has
-    Refused,    ///< the printer said no, or the bytes are not this packet's answer
-    BadChecksum ///< a generation-2 acknowledgement whose own byte sum is wrong
-};
-/// Judges whatever arrived, whatever the read reported: stale bytes from an earlier
-/// exchange must never pass for a taken packet.
-AckVerdict JudgeFileAck(const QByteArray &ack);
 AckVerdict JudgeLegacyAck(const QByteArray &packet, const QByteArray &ack);
 
 /// The packet size a generation-1 printer reports for "pack_length": exactly 4 bytes

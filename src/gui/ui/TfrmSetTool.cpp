@@ -9,6 +9,7 @@
 #include "../files/FilesHook.h"
 #include "../files/FilesPage.h"
 #include "tools/SupportBundleItem.h"
+#include "../firmware/FirmwareHook.h"
 #include "tools/ToolsHook.h"
 #include "../lang/LanguageFont.h"
 #include "../link/OpenFailureExplainer.h"
@@ -189,6 +190,7 @@ void TfrmSetTool::FormCreate()
     if (fonts && files)
         connect(files, &FilesPage::spaceShown, fonts, &TfraDownFonts::showSpace);
     StartupTimeline::Mark(QStringLiteral("files page"));
+    InstallFirmwarePage(this);
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);

@@ -21,3 +21,11 @@ inline quint16 ByteSum16(const QByteArray &bytes)
 {
     return ByteSum16(bytes.constData(), bytes.size());
 }
+
+/// The usual CRC-32 (IEEE 802.3: register starting at all ones, final complement), as
+/// the boot environment and firmware image headers carry it.
+quint32 StandardCrc32(const char *bytes, qsizetype count);
+inline quint32 StandardCrc32(const QByteArray &bytes)
+{
+    return StandardCrc32(bytes.constData(), bytes.size());
+}

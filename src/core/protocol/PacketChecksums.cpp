@@ -1,4 +1,4 @@
-#include "files/PacketChecksums.h"
+#include "protocol/PacketChecksums.h"
 
 #include <array>
 
@@ -36,4 +36,12 @@ quint16 ByteSum16(const char *bytes, qsizetype count)
     for (qsizetype i = 0; i < count; ++i)
         sum += quint8(bytes[i]);
     return quint16(sum & 0xFFFFu);
+}
+
+quint32 StandardCrc32(const char *bytes, qsizetype count)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < count; ++i)
+        crc = CrcTable[(crc ^ quint8(bytes[i])) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
 }

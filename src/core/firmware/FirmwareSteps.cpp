@@ -1,0 +1,101 @@
+#include "firmware/FirmwareSteps.h"
+#include "firmware/FirmwareImageHeader.h"
+
+#include "protocol/CommandLayer.h"
+
+#include <QFile>
+
+namespace FirmwareSteps
+{
+
+PrinterError Failure(const CommandLayer &cmd, const FirmwarePrinter &printer, const QString &text)
+{
+    Q_UNUSED(printer);
+    return {text, cmd.LastTransportResult};
+}
+
+QString UpdateFailedText(const FirmwarePrinter &printer)
+{
+    return printer.text(QStringLiteral("msgUF")) + QStringLiteral("\r\n") +
+           printer.text(QStringLiteral("msgRP"));
+}
+
+PrinterError Cancelled(const FirmwarePrinter &printer)
+{
+    QString text = printer.text(QStringLiteral("Lang_All_00210080_55"));
+    text.replace(QStringLiteral("{0}"), printer.text(QStringLiteral("Lang_All_00210080_11")));
+    return {text + printer.text(QStringLiteral("msgRP")), 0, true};
+}
+
+JobResult LoadImage(const FirmwarePrinter &printer, const FirmwareRequest &request, QByteArray &image)
+{
+    QFile file(request.path.trimmed());
+    if (!file.open(QIODevice::ReadOnly))
+        return PrinterError{printer.text(QStringLiteral("_Err_FileNotExist"))};
+    image = file.readAll();
+    const std::optional<FirmwareImageHeader> header = ReadImageHeader(image);
+    if (header && !request.force && !printer.model.isEmpty() &&
+        header->model.compare(printer.model, Qt::CaseInsensitive) != 0)
+        return PrinterError{
+            printer.text(QStringLiteral("Lang_Fw_OtherModel")).arg(header->model, printer.model)};
+    return std::nullopt;
+}
+
+std::optional<quint8> ReadResultByte(CommandLayer &cmd, int tries, int intervalMs)
+{
+    char byte = 0;
+    int got = 0;
+    cmd.TimedRead(&byte, 1, got, tries, intervalMs);
+    if (got < 1)
+        return std::nullopt;
+    return quint8(byte);
+}
+
+QString ResultCodeText(const FirmwarePrinter &printer, quint8 code)
+{
+    return printer.text(QStringLiteral("Lang_Fw_ResultCode")).arg(code);
+}
+
+QString VersionBefore(CommandLayer &cmd, const FirmwarePrinter &printer)
+{
+    QString version;
+    if (printer.readVersion && printer.readVersion(cmd, version))
+        return version.trimmed();
+    return {};
+}
+
+JobResult AwaitReturn(CommandLayer &cmd, const FirmwarePrinter &printer, JobContext &context,
+                      FirmwareReport &report)
+{
+    if (!printer.readVersion)
+        return std::nullopt;
+    const int step = qMax(1, printer.returnStepMs);
+    const int tries = qMax(1, printer.returnLimitMs / step);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (context.cancelled())
+            return Cancelled(printer);
+        cmd.Sleep(step);
+        if (!cmd.EnsurePortOpenQuiet(false))
+            continue;
+        QString version;
+        const bool answered = printer.readVersion(cmd, version) && !version.trimmed().isEmpty();
+        cmd.ClosePortQuiet();
+        if (answered) {
+            report.newVersion = version.trimmed();
+            report.message += QStringLiteral("\r\n") + VersionChangeText(printer, report);
+            return std::nullopt;
+        }
+    }
+    return PrinterError{report.message + QStringLiteral("\r\n") +
+                        printer.text(QStringLiteral("Lang_Fw_NoReturn")).arg(printer.returnLimitMs / 1000)};
+}
+
+} // namespace FirmwareSteps
+
+QString VersionChangeText(const FirmwarePrinter &printer, const FirmwareReport &report)
+{
+    const QString unknown = QStringLiteral("?");
+    return printer.text(QStringLiteral("Lang_Fw_VersionChange"))
+        .arg(report.oldVersion.isEmpty() ? unknown : report.oldVersion,
+             report.newVersion.isEmpty() ? unknown : report.newVersion);
+}
