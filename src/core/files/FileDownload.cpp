@@ -1,6 +1,6 @@
 #include "files/FileDownload.h"
 #include "files/DownloadNames.h"
-#include "files/DownloadPackets.h"
+#include "protocol/DownloadPackets.h"
 #include "files/MonoBitmap.h"
 #include "files/StorageSpace.h"
 #include "files/StoredFiles.h"

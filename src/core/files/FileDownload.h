@@ -4,7 +4,7 @@
 // progress per packet and the cancel tested between packets. The port is opened for
 // the download and closed on every path out of it.
 
-#include "files/DownloadJob.h"
+#include "protocol/DownloadJob.h"
 #include "files/StoragePrinter.h"
 
 #include "base/PrinterJob.h"

@@ -1,6 +1,6 @@
 #include "files/MediaKeyDownload.h"
 #include "files/DownloadNames.h"
-#include "files/DownloadPackets.h"
+#include "protocol/DownloadPackets.h"
 #include "files/StoredFiles.h"
 
 #include "protocol/CommandLayer.h"

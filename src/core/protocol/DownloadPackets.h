@@ -8,7 +8,7 @@
 // printers) sends LegacyPacket: a fixed 1036 bytes with a marker, the packet index, the
 // length, a payload zero-filled to 1024 bytes and a ByteSum16.
 
-#include "files/DownloadJob.h"
+#include "protocol/DownloadJob.h"
 
 #include <QByteArray>
 #include <QString>
