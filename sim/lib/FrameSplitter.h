@@ -32,6 +32,7 @@ private:
     Step next(SimFrame &frame);
     Step nextLegacyPacket(SimFrame &frame);
     Step nextLabel(SimFrame &frame);
+    Step nextScreenInfo(SimFrame &frame);
     Step nextFilePacket(qsizetype lineEnd, SimFrame &frame);
     bool alignToPrefix();
     Step nextKeyFrame(SimFrame &frame);
@@ -43,6 +44,7 @@ private:
     // After "do "download"" (or a media key's announcement) the packets of the file follow without prefix,
     // for as long as the input opens with their marker.
     bool m_legacyPackets = false;
+    bool m_screenInfo = false; // a display download's "NAME,SIZE," line comes next
 };
 
 } // namespace vexel::sim

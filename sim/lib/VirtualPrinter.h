@@ -9,6 +9,7 @@
 #include "FrameSplitter.h"
 #include "PrinterState.h"
 #include "SimFault.h"
+#include "SimScreen.h"
 #include "SimStorage.h"
 #include "SimTools.h"
 
@@ -67,6 +68,8 @@ public:
     // The stored files; downloads land here whole.
     SimStorage &storage() { return m_storage; }
     const SimStorage &storage() const { return m_storage; }
+    // The display's firmware, resources and logos.
+    SimScreen &screen() { return m_screen; }
     const PrinterState &state() const { return m_state; }
     // The clock, the RFID encoder, the variables and the display language.
     SimTools &tools() { return m_tools; }
@@ -93,10 +96,12 @@ private:
     QByteArray refuse(const SimFrame &frame);
     std::optional<QByteArray> storageValue(const QByteArray &key) const;
     QByteArray answerStorageAction(const SimFrame &frame);
+    std::optional<QByteArray> answerScreenAction(const SimFrame &frame);
     qsizetype acceptedBytes(qsizetype offered, const PrinterLink &link, bool &disconnect) const;
 
     PrinterState m_state;
     SimStorage m_storage;
+    SimScreen m_screen;
     SimTools m_tools;
     PrinterLink m_link;
     SimFault m_fault;
