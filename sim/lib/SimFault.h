@@ -14,7 +14,17 @@ struct SimFault {
     // The display downloads also know RefuseStart (the announcement is answered NO),
     // LoseAck (the acknowledgement of packet `amount`, from 1, never comes) and
     // BadChecksum (the first packet's acknowledgement reports or carries a bad checksum).
-    enum class Mode { None, NoReply, Delay, Short, Garbage, DisconnectAfter, RefuseStart, LoseAck, BadChecksum };
+    enum class Mode {
+        None,
+        NoReply,
+        Delay,
+        Short,
+        Garbage,
+        DisconnectAfter,
+        RefuseStart,
+        LoseAck,
+        BadChecksum
+    };
 
     Mode mode = Mode::None;
     qint64 amount = 0; // milliseconds for Delay, received bytes for DisconnectAfter, the packet for LoseAck

@@ -69,7 +69,8 @@ bool SimScreen::isScreenDownload(const QByteArrayList &operands)
 
 void SimScreen::announceFile(const QByteArray &what, const QByteArray &name)
 {
-    m_incoming = Incoming{what == "lcd_firmware" ? Target::Firmware : Target::Resources, name, -1, {}, 0, true};
+    m_incoming =
+        Incoming{what == "lcd_firmware" ? Target::Firmware : Target::Resources, name, -1, {}, 0, true};
 }
 
 // "NAME,SIZE,": the name must repeat the download's.
@@ -140,7 +141,8 @@ QByteArray SimScreen::takeLegacyPacket(const QByteArray &packet, const SimFault 
                        SimStorage::sum(packet.left(10 + length)) == carried &&
                        le32(packet, 4) == quint32(m_incoming->packets) &&
                        m_incoming->data.size() + length <= m_incoming->size;
-    const bool badChecksum = m_incoming && fault.mode == SimFault::Mode::BadChecksum && m_incoming->packets == 0;
+    const bool badChecksum =
+        m_incoming && fault.mode == SimFault::Mode::BadChecksum && m_incoming->packets == 0;
     if (m_incoming && !countPacket(fault))
         return {};
     QByteArray ack = packet.left(8) + le(taken ? 0 : 1, 2);

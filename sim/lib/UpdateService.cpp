@@ -92,7 +92,10 @@ quint16 UpdateService::port() const
 
 QString UpdateService::listAddress() const
 {
-    return QStringLiteral("http://%1:%2%3").arg(m_server->serverAddress().toString()).arg(port()).arg(ListPath);
+    return QStringLiteral("http://%1:%2%3")
+        .arg(m_server->serverAddress().toString())
+        .arg(port())
+        .arg(ListPath);
 }
 
 UpdateService::Answer UpdateService::answerFor(const QByteArray &method, const QString &target) const
@@ -118,7 +121,8 @@ UpdateService::Answer UpdateService::listAnswer(const QString &model) const
     QString bestVersion;
     const QString prefix = model + QLatin1Char('_');
     for (const QFileInfo &file : m_folder.entryInfoList(QDir::Files, QDir::Name)) {
-        if (!file.fileName().startsWith(prefix, Qt::CaseInsensitive) || file.suffix() == QLatin1String("json"))
+        if (!file.fileName().startsWith(prefix, Qt::CaseInsensitive) ||
+            file.suffix() == QLatin1String("json"))
             continue;
         const QString version = file.completeBaseName().mid(prefix.size());
         if (bestVersion.isEmpty() || compareFirmwareNames(version, bestVersion) > 0) {
@@ -160,12 +164,10 @@ void UpdateService::serve(QTcpSocket *socket)
             return;
         socket->setProperty("answered", true);
         const QList<QByteArray> request = head.left(head.indexOf("\r\n")).split(' ');
-        const Answer answer =
-            answerFor(request.value(0), QString::fromLatin1(request.value(1)));
+        const Answer answer = answerFor(request.value(0), QString::fromLatin1(request.value(1)));
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) +
-                      "\r\nContent-Type: " + answer.contentType +
-                      "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + answer.body);
+                      "\r\nContent-Type: " + answer.contentType + "\r\nContent-Length: " +
+                      QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);
         socket->disconnectFromHost();
     });
 }

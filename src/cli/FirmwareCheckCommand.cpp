@@ -39,7 +39,8 @@ int RunFirmwareCheck(CliContext &ctx, const QStringList &arguments)
     ctx.out << "current\t" << check.current << '\n';
     if (check.verdict == VersionVerdict::ServiceFailed) {
         ctx.out.flush();
-        return ctx.failText(ExitPrinter, text(QStringLiteral("Lang_All_00210078_11")) + QLatin1Char(' ') + address);
+        return ctx.failText(ExitPrinter,
+                            text(QStringLiteral("Lang_All_00210078_11")) + QLatin1Char(' ') + address);
     }
     ctx.out << "latest\t" << check.latest << '\n';
     if (check.verdict == VersionVerdict::NotComparable) {

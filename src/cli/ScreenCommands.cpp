@@ -89,7 +89,8 @@ int printerFailure(CliContext &ctx, const PrinterError &error)
 {
     if (error.cancelled)
         return ctx.failText(ExitPrinter, error.message);
-    return ctx.failText(ExitPrinter, LangText(QStringLiteral("Cli_Err_OnPort")).arg(error.message, ctx.options.port));
+    return ctx.failText(ExitPrinter,
+                        LangText(QStringLiteral("Cli_Err_OnPort")).arg(error.message, ctx.options.port));
 }
 
 /// A logo's picture becomes the PNG the logo is built from; its size is checked first.

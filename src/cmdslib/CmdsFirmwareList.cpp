@@ -41,7 +41,8 @@ QUrl requestUrl(const QString &address, const QString &model)
 {
     QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QUrl();
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("model"), model);
@@ -118,7 +119,8 @@ CMDS_EXPORT bool Cmds_GetPrtFirmwareLastOutputInfo(const char16_t *serviceAddres
     copyOut(answer.released, answer3, CmdsTextCapacity);
     copyOut(answer.size, answer4, CmdsTextCapacity);
     copyOut(answer.notes, answer5, CmdsLongTextCapacity);
-    LibraryState::instance().trace("firmware list " + url.toString().toStdString() + (parsed ? " answered" : " failed"));
+    LibraryState::instance().trace("firmware list " + url.toString().toStdString() +
+                                   (parsed ? " answered" : " failed"));
     return parsed.has_value();
 }
 

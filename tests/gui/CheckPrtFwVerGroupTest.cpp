@@ -39,8 +39,9 @@ TEST_F(ScreenGroupHost, TheCheckShowsBothVersionsAndOffersOnlyANewerOne)
         waitIdle();
         QTRY_VERIFY(group.btnChkPrtFwVer->isEnabled());
         EXPECT_EQ(group.edtPFwCurrVer->text(), QStringLiteral("1.2.9"));
-        EXPECT_EQ(group.edtPFwLastOutVer->text(), ScreenEnv::text(QStringLiteral("Lang_All_00210068_11"))
-                                                      .replace(QStringLiteral("{0}"), QLatin1String(c.latest)));
+        EXPECT_EQ(group.edtPFwLastOutVer->text(),
+                  ScreenEnv::text(QStringLiteral("Lang_All_00210068_11"))
+                      .replace(QStringLiteral("{0}"), QLatin1String(c.latest)));
         EXPECT_EQ(offered, QLatin1String(c.offered));
         if (!*c.offered)
             EXPECT_EQ(shown.value(0), ScreenEnv::text(QStringLiteral("Lang_All_00210072_11")));
@@ -53,7 +54,8 @@ TEST(CheckVerDialogs, OnlyWebLinksOpenAndTheBrandSwitchGatesTheDialog)
         const char *link;
         bool opened;
     };
-    const Case cases[] = {{"https://fw.example/a.bin", true}, {"file:///etc/passwd", false}, {"mailto:x@y", false}};
+    const Case cases[] = {
+        {"https://fw.example/a.bin", true}, {"file:///etc/passwd", false}, {"mailto:x@y", false}};
     for (const Case &c : cases) {
         TfrmCheckPrtFwVer dialog(QStringLiteral("1.2.10"), QString::fromLatin1(c.link));
         QString opened;

@@ -48,9 +48,15 @@ protected:
         Cmd().CurrentPortSetting = QStringLiteral("USB");
         sim->stop();
     }
-    void waitIdle() { ASSERT_TRUE(QTest::qWaitFor([this] { return !jobs.Busy(); }, 60000)); }
+    void waitIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !jobs.Busy(); }, 60000));
+    }
     /// The failure the window would show, if any.
-    std::unique_ptr<QSignalSpy> failures() { return std::make_unique<QSignalSpy>(&jobs, &PrinterJobs::jobFailed); }
+    std::unique_ptr<QSignalSpy> failures()
+    {
+        return std::make_unique<QSignalSpy>(&jobs, &PrinterJobs::jobFailed);
+    }
 
     std::unique_ptr<vexel::sim::SimServer> sim;
     PrinterJobs jobs;

@@ -29,8 +29,9 @@ class FirmwareCheckTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.start({S("--listen"), S("127.0.0.1:0"), S("--model"), S(Model), S("--quiet"),
-                               S("--update-service"), S("127.0.0.1:0"), S("--update-folder"), images.path()}));
+        ASSERT_TRUE(
+            sim.start({S("--listen"), S("127.0.0.1:0"), S("--model"), S(Model), S("--quiet"),
+                       S("--update-service"), S("127.0.0.1:0"), S("--update-folder"), images.path()}));
         ASSERT_FALSE(sim.updateAddress().isEmpty());
         for (const char *name : {"version", "printer_version"})
             ASSERT_TRUE(sim.control(S("set %1 1.4.2").arg(S(name))).startsWith(S("set")));
@@ -49,8 +50,9 @@ protected:
     }
     CliResult check(const QStringList &extra = {}, const QStringList &env = {})
     {
-        return RunCli(QStringList{S("--quick"), S("--port"), sim.netSetting(), S("--model"), S(Model), S("firmware"),
-                                  S("check")} + extra,
+        return RunCli(QStringList{S("--quick"), S("--port"), sim.netSetting(), S("--model"), S(Model),
+                                  S("firmware"), S("check")} +
+                          extra,
                       env);
     }
 
@@ -71,8 +73,11 @@ TEST_F(FirmwareCheckTest, NewerEqualAndBrokenAnswersOfARealService)
     };
     const Case cases[] = {
         // 1.4.10 is newer than 1.4.2 although it sorts before it as text.
-        {"newer", {{"VX-D100T_1.4.9.bin", "a"}, {"VX-D100T_1.4.10.bin", "b"}, {"VX-D200V_9.9.9.bin", "c"}}, 0,
-         "1.4.10", "yes"},
+        {"newer",
+         {{"VX-D100T_1.4.9.bin", "a"}, {"VX-D100T_1.4.10.bin", "b"}, {"VX-D200V_9.9.9.bin", "c"}},
+         0,
+         "1.4.10",
+         "yes"},
         {"equal", {{"VX-D100T_1.4.2.bin", "a"}}, 0, "1.4.2", "no"},
         {"malformed JSON", {{"VX-D100T.json", "{\"latest\": \"1.5"}}, 1, nullptr, nullptr},
         {"no latest field", {{"VX-D100T.json", "{\"version\": \"1.5\"}"}}, 1, nullptr, nullptr},
@@ -89,7 +94,8 @@ TEST_F(FirmwareCheckTest, NewerEqualAndBrokenAnswersOfARealService)
         if (c.exitCode == 0) {
             EXPECT_EQ(rows.value(S("latest")), S(c.latest));
             EXPECT_EQ(rows.value(S("newer")), S(c.newer));
-            EXPECT_TRUE(rows.value(S("link")).endsWith(QStringLiteral("/firmware/%1_%2.bin").arg(S(Model), S(c.latest))))
+            EXPECT_TRUE(rows.value(S("link")).endsWith(
+                QStringLiteral("/firmware/%1_%2.bin").arg(S(Model), S(c.latest))))
                 << qPrintable(rows.value(S("link")));
         } else {
             EXPECT_FALSE(rows.contains(S("newer")));
@@ -102,7 +108,8 @@ TEST_F(FirmwareCheckTest, TheAddressComesFromTheRunsSettingAndAnUnreachableServi
 {
     images_({{"VX-D100T_2.0.bin", "a"}});
     // No --service: the run's address variable stands in for the remembered setting.
-    const CliResult viaSetting = check({}, {QStringLiteral("%1=%2").arg(S(FirmwareListAddressVariable), sim.updateAddress())});
+    const CliResult viaSetting =
+        check({}, {QStringLiteral("%1=%2").arg(S(FirmwareListAddressVariable), sim.updateAddress())});
     EXPECT_EQ(viaSetting.exitCode, 0) << qPrintable(viaSetting.err);
     EXPECT_EQ(TabSeparatedRows(viaSetting.out).value(S("newer")), S("yes"));
 
@@ -122,7 +129,9 @@ TEST(FirmwareVersionCheck, DebugModeAssumesTheFixedLatestVersionWhenTheServiceFa
     ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
     cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(printer.tcpPort());
     cmd.Sleep = [](int) {};
-    const FirmwareListQuery unreachable = [](const QString &, const QString &, CmdsFirmwareInfo &) { return false; };
+    const FirmwareListQuery unreachable = [](const QString &, const QString &, CmdsFirmwareInfo &) {
+        return false;
+    };
     const PrinterTraits traits;
 
     const VersionCheck plain = CheckFirmwareVersion(cmd, traits, S("http://x"), S(Model), unreachable, false);

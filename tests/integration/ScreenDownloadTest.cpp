@@ -94,8 +94,7 @@ protected:
         request.installTimeoutMs = 300;
         return RunScreenDownload(cmd, printer, request, context, report);
     }
-    template <typename F>
-    auto screen(F &&f)
+    template <typename F> auto screen(F &&f)
     {
         return sim->withPrinter([&](vexel::sim::VirtualPrinter &p) { return f(p.screen()); });
     }

@@ -38,8 +38,14 @@ public:
     {
     }
 
-    PrinterError failure(const QString &key) const { return {m_printer.text(key), m_cmd.LastTransportResult}; }
-    PrinterError cancelledError() const { return {m_printer.text(QStringLiteral("Lang_Job_Cancelled")), 0, true}; }
+    PrinterError failure(const QString &key) const
+    {
+        return {m_printer.text(key), m_cmd.LastTransportResult};
+    }
+    PrinterError cancelledError() const
+    {
+        return {m_printer.text(QStringLiteral("Lang_Job_Cancelled")), 0, true};
+    }
 
     JobResult run();
 
@@ -124,8 +130,8 @@ bool ScreenDownload::announceKeyFrames()
     m_job.PacketSize = *size;
     m_job.ProgressUnit = qMax(1, *size / 1024);
     QByteArray answer;
-    const int got = m_cmd.SetValueAndRead(Key::file_info, ScreenFileInfoValue(m_request.kind, m_job.Size, m_job.StoreName),
-                                          answer, 3);
+    const int got = m_cmd.SetValueAndRead(
+        Key::file_info, ScreenFileInfoValue(m_request.kind, m_job.Size, m_job.StoreName), answer, 3);
     if (got != 3 || !answer.startsWith("OK"))
         return false;
     stage(ScreenStage::Announcing);
@@ -138,13 +144,15 @@ bool ScreenDownload::announceTextFrames()
     m_job.ProgressUnit = 1;
     const QByteArray size = QByteArray::number(m_job.Size);
     if (isLogo()) {
-        if (m_cmd.DoActionWithArgs(Act::lcd_logo_download, Quoted(CommandLayer::ToFrameBytes(m_request.logoId)),
-                                   size) != 0)
+        if (m_cmd.DoActionWithArgs(Act::lcd_logo_download,
+                                   Quoted(CommandLayer::ToFrameBytes(m_request.logoId)), size) != 0)
             return false;
     } else {
-        const QByteArray &what = m_request.kind == DisplayKind::Firmware ? Act::lcd_firmware : Act::lcd_resources;
+        const QByteArray &what =
+            m_request.kind == DisplayKind::Firmware ? Act::lcd_firmware : Act::lcd_resources;
         const QByteArray name = CommandLayer::ToFrameBytes(m_job.StoreName);
-        if (m_cmd.DoActionWithArgs(Act::download, what, name) != 0 || m_cmd.Write(name + ',' + size + ',') != 0)
+        if (m_cmd.DoActionWithArgs(Act::download, what, name) != 0 ||
+            m_cmd.Write(name + ',' + size + ',') != 0)
             return false;
     }
     const bool waitLong = m_printer.has(WaitLong);
@@ -190,7 +198,8 @@ JobResult ScreenDownload::sendPacket()
     if (m_cmd.Write(packet) != 0)
         return failure(QStringLiteral("FormDownloadFont_ErrIO"));
     const bool first = m_job.PacketsSent == 0;
-    m_job.Offset += keyFrames() ? PayloadLength(m_job.Size, m_job.Offset, m_job.PacketSize) : m_job.PacketSize;
+    m_job.Offset +=
+        keyFrames() ? PayloadLength(m_job.Size, m_job.Offset, m_job.PacketSize) : m_job.PacketSize;
     m_job.PacketsSent += 1;
     if (first && m_request.kind == DisplayKind::Resources && m_printer.has(WaitLong))
         m_cmd.Sleep(ResourcesFirstAckPauseMs);
@@ -218,10 +227,10 @@ JobResult ScreenDownload::transfer()
             return cancelledError();
         if (JobResult failed = sendPacket())
             return failed;
-        const QString line = ScreenPrinter::fillFirst(
-            ScreenPrinter::fillFirst(m_printer.text(QStringLiteral("ProgressInfo")), 0,
-                                     QString::number(m_job.PacketsSent * unit)),
-            1, QString::number(m_job.PacketCount * unit));
+        const QString line =
+            ScreenPrinter::fillFirst(ScreenPrinter::fillFirst(m_printer.text(QStringLiteral("ProgressInfo")),
+                                                              0, QString::number(m_job.PacketsSent * unit)),
+                                     1, QString::number(m_job.PacketCount * unit));
         m_context.progress(m_job.PacketsSent * unit, m_job.PacketCount * unit, line);
     } while (m_job.PacketsSent < m_job.PacketCount);
     return std::nullopt;
@@ -241,13 +250,15 @@ bool ScreenDownload::startInstall()
         return false;
     }
     const bool firmware = m_request.kind == DisplayKind::Firmware;
-    const QString endsHere = firmware ? QStringLiteral("FTNNo_Down_LcdFirmware__AfterStage01FinishCmd__Type01")
-                                      : QStringLiteral("FTNNo_Down_LcdResources__AfterStage01FinishCmd__Type01");
+    const QString endsHere = firmware
+                                 ? QStringLiteral("FTNNo_Down_LcdFirmware__AfterStage01FinishCmd__Type01")
+                                 : QStringLiteral("FTNNo_Down_LcdResources__AfterStage01FinishCmd__Type01");
     if (m_printer.has(endsHere)) {
-        m_report.successText =
-            QLatin1Char('[') + m_printer.text(firmware ? QStringLiteral("cmbDFUType_Item2") : QStringLiteral("cmbDFUType_Item3")) +
-            QLatin1Char(']') + m_printer.text(QStringLiteral("_DownloadSuccess")) +
-            m_printer.text(QStringLiteral("Lang_All_00210081_14"));
+        m_report.successText = QLatin1Char('[') +
+                               m_printer.text(firmware ? QStringLiteral("cmbDFUType_Item2")
+                                                       : QStringLiteral("cmbDFUType_Item3")) +
+                               QLatin1Char(']') + m_printer.text(QStringLiteral("_DownloadSuccess")) +
+                               m_printer.text(QStringLiteral("Lang_All_00210081_14"));
         return true;
     }
     m_cmd.DoActionKeepOpen(firmware ? Act::lcd_firmware_2 : Act::lcd_resources_2);
@@ -303,8 +314,9 @@ JobResult ScreenDownload::install()
             first = false;
             quiet.restart();
             m_context.progress(m_report.installed, m_report.installMax,
-                               ScreenPrinter::fillFirst(ScreenPrinter::fillFirst(pattern, 0, QString::number(m_report.installed)),
-                                                        1, QString::number(m_report.installMax)));
+                               ScreenPrinter::fillFirst(
+                                   ScreenPrinter::fillFirst(pattern, 0, QString::number(m_report.installed)),
+                                   1, QString::number(m_report.installMax)));
             if (*complete)
                 return std::nullopt;
         } else if (quiet.elapsed() > m_request.installTimeoutMs) {

@@ -7,8 +7,9 @@
 
 #include <QUrl>
 
-VersionCheck CheckFirmwareVersion(CommandLayer &cmd, const PrinterTraits &printer, const QString &serviceAddress,
-                                  const QString &model, const FirmwareListQuery &query, bool debugMode)
+VersionCheck CheckFirmwareVersion(CommandLayer &cmd, const PrinterTraits &printer,
+                                  const QString &serviceAddress, const QString &model,
+                                  const FirmwareListQuery &query, bool debugMode)
 {
     VersionCheck check;
     ReadFirmwareVersion(cmd, printer, true, check.current);

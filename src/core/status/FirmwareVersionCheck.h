@@ -38,8 +38,9 @@ using FirmwareListQuery =
 /// The latest version debug mode assumes when the service cannot be reached.
 inline const QString DebugLatestVersion = QStringLiteral("1.00.48");
 
-VersionCheck CheckFirmwareVersion(CommandLayer &cmd, const PrinterTraits &printer, const QString &serviceAddress,
-                                  const QString &model, const FirmwareListQuery &query, bool debugMode = false);
+VersionCheck CheckFirmwareVersion(CommandLayer &cmd, const PrinterTraits &printer,
+                                  const QString &serviceAddress, const QString &model,
+                                  const FirmwareListQuery &query, bool debugMode = false);
 
 /// The query through the process's command support library.
 FirmwareListQuery LibraryFirmwareListQuery();

@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CheckPrtFwVerGroup::CheckPrtFwVerGroup(ScreenEnv env, QWidget *parent) : QGroupBox(parent), m_env(std::move(env))
+CheckPrtFwVerGroup::CheckPrtFwVerGroup(ScreenEnv env, QWidget *parent)
+    : QGroupBox(parent), m_env(std::move(env))
 {
     setObjectName(QStringLiteral("grpCheckPrtFwVer"));
     lblPFwCurrVer = new QLabel(this);
@@ -38,7 +39,8 @@ void CheckPrtFwVerGroup::ApplyTexts()
 
 void CheckPrtFwVerGroup::btnChkPrtFwVerClick()
 {
-    StartVersionCheck(m_env,
-                      {this, btnChkPrtFwVer, edtPFwCurrVer, edtPFwLastOutVer, QStringLiteral("Lang_All_00210068_11")},
-                      showNewer, query);
+    StartVersionCheck(
+        m_env,
+        {this, btnChkPrtFwVer, edtPFwCurrVer, edtPFwLastOutVer, QStringLiteral("Lang_All_00210068_11")},
+        showNewer, query);
 }

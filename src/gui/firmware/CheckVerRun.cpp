@@ -37,7 +37,8 @@ void showResult(const ScreenEnv &env, const CheckVerControls &controls, const Sh
         if (check.latest.isEmpty())
             return;
     }
-    controls.latest->setText(ScreenEnv::text(controls.latestKey).replace(QStringLiteral("{0}"), check.latest));
+    controls.latest->setText(
+        ScreenEnv::text(controls.latestKey).replace(QStringLiteral("{0}"), check.latest));
     if (check.verdict == VersionVerdict::Newer)
         showNewer(controls.window, check.latest, check.link);
     else if (check.verdict == VersionVerdict::UpToDate)
@@ -56,8 +57,8 @@ ShowNewerFirmware DefaultShowNewerFirmware()
     };
 }
 
-bool StartVersionCheck(const ScreenEnv &env, const CheckVerControls &controls, const ShowNewerFirmware &showNewer,
-                       FirmwareListQuery query)
+bool StartVersionCheck(const ScreenEnv &env, const CheckVerControls &controls,
+                       const ShowNewerFirmware &showNewer, FirmwareListQuery query)
 {
     controls.current->clear();
     controls.latest->clear();

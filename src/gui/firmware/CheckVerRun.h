@@ -28,5 +28,6 @@ ShowNewerFirmware DefaultShowNewerFirmware();
 
 /// Starts the check as a printer job; `query` asks the list service (the command
 /// support library unless a test gives its own). False when the job was refused.
-bool StartVersionCheck(const ScreenEnv &env, const CheckVerControls &controls, const ShowNewerFirmware &showNewer,
+bool StartVersionCheck(const ScreenEnv &env, const CheckVerControls &controls,
+                       const ShowNewerFirmware &showNewer,
                        FirmwareListQuery query = LibraryFirmwareListQuery());

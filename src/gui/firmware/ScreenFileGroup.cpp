@@ -183,7 +183,8 @@ void ScreenFileGroup::Button4Click()
     QPointer<ScreenFileGroup> self(this);
     request.stageChanged = [self](ScreenStage stage) {
         QMetaObject::invokeMethod(
-            self.data(), [self, stage] {
+            self.data(),
+            [self, stage] {
                 if (self)
                     self->showStage(stage);
             },

@@ -15,8 +15,8 @@ TfrmCheckPrtFwVer::TfrmCheckPrtFwVer(const QString &latest, const QString &link,
 {
     setObjectName(QStringLiteral("TfrmCheckPrtFwVer"));
     setWindowTitle(ScreenEnv::text(QStringLiteral("Lang_All_00210067_12")));
-    pnlVer = new QLabel(ScreenEnv::text(QStringLiteral("Lang_All_00210068_11")).replace(QStringLiteral("{0}"), latest),
-                        this);
+    pnlVer = new QLabel(
+        ScreenEnv::text(QStringLiteral("Lang_All_00210068_11")).replace(QStringLiteral("{0}"), latest), this);
     pnlVer->setObjectName(QStringLiteral("pnlVer"));
     btnDownPrtFwVer = new QPushButton(ScreenEnv::text(QStringLiteral("Lang_All_00210069_11")), this);
     btnDownPrtFwVer->setObjectName(QStringLiteral("btnDownPrtFwVer"));

@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmCheckVer::TfrmCheckVer(ScreenEnv env, bool offered, QWidget *parent) : QDialog(parent), m_env(std::move(env))
+TfrmCheckVer::TfrmCheckVer(ScreenEnv env, bool offered, QWidget *parent)
+    : QDialog(parent), m_env(std::move(env))
 {
     setObjectName(QStringLiteral("TfrmCheckVer"));
     setWindowTitle(ScreenEnv::text(QStringLiteral("TfrmCheckVer")));
@@ -21,8 +22,8 @@ TfrmCheckVer::TfrmCheckVer(ScreenEnv env, bool offered, QWidget *parent) : QDial
     btnCheckPrtFwVer->setObjectName(QStringLiteral("btnCheckPrtFwVer"));
     for (QLineEdit *edit : {edtPFwCurrVer, edtPFwLastOutVer})
         edit->setReadOnly(true);
-    txtSupport_PFwCurrVer->setText(
-        ScreenEnv::text(offered ? QStringLiteral("Lang_All_00010024_11") : QStringLiteral("Lang_All_00010023_11")));
+    txtSupport_PFwCurrVer->setText(ScreenEnv::text(offered ? QStringLiteral("Lang_All_00010024_11")
+                                                           : QStringLiteral("Lang_All_00010023_11")));
     btnCheckPrtFwVer->setEnabled(offered);
     auto *form = new QFormLayout(this);
     form->addRow(ScreenEnv::text(QStringLiteral("lblPFwCurrVer")), edtPFwCurrVer);
@@ -34,7 +35,8 @@ TfrmCheckVer::TfrmCheckVer(ScreenEnv env, bool offered, QWidget *parent) : QDial
 void TfrmCheckVer::btnCheckPrtFwVerClick()
 {
     StartVersionCheck(
-        m_env, {this, btnCheckPrtFwVer, edtPFwCurrVer, edtPFwLastOutVer, QStringLiteral("Lang_All_00210077_11")},
+        m_env,
+        {this, btnCheckPrtFwVer, edtPFwCurrVer, edtPFwLastOutVer, QStringLiteral("Lang_All_00210077_11")},
         showNewer, query);
 }
 

@@ -40,7 +40,10 @@ TEST(LogoImage, TwoByTwoPictureGoesColumnByColumnInLittleEndianRgb565)
     // Width 2, height 2, the column step field width × 2 = 4, 16 bits per pixel.
     QByteArray expected = head({0x02, 0x00, 0x02, 0x00, 0x04, 0x00, 0x10}, false);
     // Column 0 top to bottom (red, blue), then column 1 (green, white).
-    expected += QByteArray::fromHex("00F8" "1F00" "E007" "FFFF");
+    expected += QByteArray::fromHex("00F8"
+                                    "1F00"
+                                    "E007"
+                                    "FFFF");
     EXPECT_EQ(LogoImage(picture, false).toHex(' '), expected.toHex(' '));
 }
 

@@ -1,6 +1,6 @@
 // Firmware versions compare field by field as numbers, never as text.
-#include "status/FirmwareVersionCheck.h"
 #include "status/VersionCompare.h"
+#include "status/FirmwareVersionCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ TEST(VersionCompare, FieldsCompareAsNumbers)
         std::optional<int> order;
     };
     const Case cases[] = {
-        {"1.2.10", "1.2.9", 1},        // text order would say older
+        {"1.2.10", "1.2.9", 1}, // text order would say older
         {"1.2.9", "1.2.10", -1},
-        {"V1.00.48", "V1.00.47", 1},   // the printer's letter prefix
+        {"V1.00.48", "V1.00.47", 1}, // the printer's letter prefix
         {"1.00.48", "V1.00.48", 0},
-        {"1.2", "1.2.0", 0},           // a missing field counts as 0
+        {"1.2", "1.2.0", 0}, // a missing field counts as 0
         {" 2.0 ", "2.0", 0},
         {"10.0", "9.99", 1},
-        {"", "1.0", std::nullopt},     // malformed on either side
+        {"", "1.0", std::nullopt}, // malformed on either side
         {"1..2", "1.2", std::nullopt},
         {"1.2a", "1.2", std::nullopt},
         {"1.-2", "1.2", std::nullopt},
