@@ -1,5 +1,7 @@
 #include "UpdateService.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>

@@ -20,6 +20,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <optional>
 
 namespace
 {

@@ -50,13 +50,12 @@ TEST_F(ScreenFileGroupTest, ALogoIsTransferredInstalledAndErased)
 
     ASSERT_TRUE(group.ChooseFile(picture("logo.png", 64, 40)));
     group.Edit2->setText(QStringLiteral("4"));
-    const auto failed = failures();
     group.Button4->click();
     EXPECT_EQ(group.Button4->text(), ScreenEnv::text(QStringLiteral("msgCC")));
     EXPECT_FALSE(group.Button1->isEnabled()) << "the choice is locked while the download runs";
     QTRY_VERIFY(group.pU->isVisible() || !jobs.Busy());
     waitIdle();
-    ASSERT_EQ(failed->count(), 0);
+    ASSERT_TRUE(failed.isEmpty()) << qPrintable(failed.join(QLatin1Char('\n')));
     EXPECT_EQ(shown.last(), ScreenEnv::text(QStringLiteral("_DownloadSuccess")));
     QFile png(group.convertedPicture);
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
@@ -71,5 +70,6 @@ TEST_F(ScreenFileGroupTest, ALogoIsTransferredInstalledAndErased)
     EXPECT_FALSE(sim->withPrinter([](vexel::sim::VirtualPrinter &p) { return p.screen().logo("4"); }));
     group.Button5->click();
     waitIdle();
-    ASSERT_EQ(failed->count(), 1) << "erasing a logo the printer does not hold fails";
+    ASSERT_EQ(failed.size(), 1) << "erasing a logo the printer does not hold fails";
+    EXPECT_EQ(failed.first(), ScreenEnv::text(QStringLiteral("Lang_Screen_EraseRefused")));
 }

@@ -11,7 +11,6 @@
 #include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +38,9 @@ protected:
         env.jobs = &jobs;
         env.dialogs = &dialogs;
         env.protocolGeneration = [] { return 2; };
+        // The failures the window would show.
+        QObject::connect(&jobs, &PrinterJobs::jobFailed, &jobs,
+                         [this](const PrinterError &error) { failed << error.message; });
     }
     void TearDown() override
     {
@@ -62,6 +64,7 @@ protected:
     PrinterJobs jobs;
     GuiDialogs dialogs;
     QStringList shown;
+    QStringList failed;
     ScreenEnv env;
     QString setting;
     QTemporaryDir dir;

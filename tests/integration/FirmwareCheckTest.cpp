@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -37,7 +39,7 @@ protected:
             ASSERT_TRUE(sim.control(S("set %1 1.4.2").arg(S(name))).startsWith(S("set")));
     }
     /// The folder holds exactly these files.
-    void images_(std::initializer_list<std::pair<const char *, QByteArray>> files)
+    void images_(const std::vector<std::pair<const char *, QByteArray>> &files)
     {
         QDir folder(images.path());
         for (const QString &name : folder.entryList(QDir::Files))
@@ -66,7 +68,7 @@ TEST_F(FirmwareCheckTest, NewerEqualAndBrokenAnswersOfARealService)
 {
     struct Case {
         const char *what;
-        std::initializer_list<std::pair<const char *, QByteArray>> files;
+        std::vector<std::pair<const char *, QByteArray>> files;
         int exitCode;
         const char *latest;
         const char *newer;

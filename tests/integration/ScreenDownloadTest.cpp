@@ -10,6 +10,7 @@
 #include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -32,7 +32,7 @@ private:
     ScreenEnv m_env;
 };
 
-/// Opens the version dialog once after the first connection at start-up when the
-/// system option "CheckPrtFwVerWhenRun" is "1". `connected` is the connection's
-/// finished signal's sender; `open` shows the dialog.
+/// Opens the version dialog once, after the first connection sequence of `connection`
+/// (the window's PortConnection) ends, when the system option "CheckPrtFwVerWhenRun"
+/// (`option`) is "1"; `open` shows the dialog.
 void ArmStartupVersionCheck(QObject *connection, const QString &option, std::function<void()> open);
