@@ -120,8 +120,8 @@ CMDS_EXPORT bool Cmds_GetPrtFirmwareLastOutputInfo(const char16_t *serviceAddres
     copyOut(answer.released, answer3, CmdsTextCapacity);
     copyOut(answer.size, answer4, CmdsTextCapacity);
     copyOut(answer.notes, answer5, CmdsLongTextCapacity);
-    LibraryState::instance().trace("firmware list " + url.toString().toStdString() +
-                                   (parsed ? " answered" : " failed"));
+    cmds::LibraryState::instance().trace("firmware list " + url.toString().toStdString() +
+                                         (parsed ? " answered" : " failed"));
     return parsed.has_value();
 }
 
