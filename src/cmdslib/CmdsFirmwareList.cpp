@@ -60,7 +60,12 @@ std::optional<QByteArray> get(const QUrl &url)
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(ServiceTimeoutMs, &loop, &QEventLoop::quit);
+    // A timer of this scope: nothing of this library may outlive the call, since the
+    // program unloads the library (a pending single-shot timer would call into it).
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(ServiceTimeoutMs);
     if (!reply->isFinished())
         loop.exec();
     if (!reply->isFinished()) {

@@ -43,8 +43,9 @@ TEST_F(ScreenGroupHost, TheCheckShowsBothVersionsAndOffersOnlyANewerOne)
                   ScreenEnv::text(QStringLiteral("Lang_All_00210068_11"))
                       .replace(QStringLiteral("{0}"), QLatin1String(c.latest)));
         EXPECT_EQ(offered, QLatin1String(c.offered));
-        if (!*c.offered)
+        if (!*c.offered) {
             EXPECT_EQ(shown.value(0), ScreenEnv::text(QStringLiteral("Lang_All_00210072_11")));
+        }
     }
 }
 

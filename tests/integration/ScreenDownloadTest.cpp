@@ -49,16 +49,17 @@ class ScreenDownloadTest : public ::testing::TestWithParam<Link>
 protected:
     void SetUp() override
     {
+        // The probe tells a key-number printer only on a model that is asked its version.
+        printer.model = GetParam().generation == 1 ? S("VX-D200V") : S("VX-D220T");
         vexel::sim::SimConfig config;
         config.generation = GetParam().generation;
+        config.model = printer.model.toLatin1();
         config.pty = GetParam().pty;
         sim = std::make_unique<vexel::sim::SimServer>(config);
         ASSERT_TRUE(sim->start());
         ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
         if (GetParam().pty) {
-            TransportConfig transport = CurrentTransportConfig();
-            transport.usbDevice = sim->ptyPath();
-            SetTransportConfig(transport);
+            followPty();
             cmd.CurrentPortSetting = S("USB");
         } else {
             cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
@@ -70,6 +71,13 @@ protected:
             for (int y = 0; y < 30; ++y)
                 picture.setPixel(x, y, qRgb(x * 6, y * 8, 90));
         ASSERT_TRUE(picture.save(picturePath, "PNG"));
+    }
+    /// The pseudo-terminal's path changes when a disconnect reopens it.
+    void followPty()
+    {
+        TransportConfig transport = CurrentTransportConfig();
+        transport.usbDevice = sim->ptyPath();
+        SetTransportConfig(transport);
     }
     void TearDown() override
     {
@@ -162,11 +170,11 @@ TEST_P(ScreenDownloadTest, EveryFaultEndsWithItsMessageAndThePortClosed)
         const char *message;
     };
     const Case cases[] = {
+        // First, while the link has carried nothing yet: cut off within the second packet.
+        {SimFault::disconnectAfter(textFrames ? 1800 : 1600), "FormDownloadFont_ErrIO"},
         {SimFault::of(SimFault::Mode::RefuseStart), "msgPNR"},
         {SimFault::loseAck(2), "FormDownloadFont_ErrIO"},
         {SimFault::of(SimFault::Mode::BadChecksum), textFrames ? "_Err_CheckSum" : "FormDownloadFont_ErrIO"},
-        // Cut off within the second packet.
-        {SimFault::disconnectAfter(textFrames ? 1800 : 1600), "FormDownloadFont_ErrIO"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(faultText(c.fault).toStdString());
@@ -179,6 +187,8 @@ TEST_P(ScreenDownloadTest, EveryFaultEndsWithItsMessageAndThePortClosed)
         EXPECT_FALSE(cmd.PortIsOpen);
         EXPECT_FALSE(screen([](auto &s) { return s.firmware(); })) << "nothing was installed";
         sim->setFault(SimFault::none());
+        if (GetParam().pty)
+            followPty();
     }
 }
 

@@ -29,8 +29,9 @@ TEST(VersionCompare, FieldsCompareAsNumbers)
     for (const Case &c : cases) {
         const std::optional<int> order = CompareVersions(QLatin1String(c.a), QLatin1String(c.b));
         ASSERT_EQ(order.has_value(), c.order.has_value()) << c.a << " vs " << c.b;
-        if (order)
+        if (order) {
             EXPECT_EQ(*order < 0 ? -1 : *order > 0 ? 1 : 0, *c.order) << c.a << " vs " << c.b;
+        }
     }
 }
 
