@@ -27,8 +27,9 @@ protected:
         sim = std::make_unique<vexel::sim::SimServer>(config);
         ASSERT_TRUE(sim->start());
         createdHandle = Cmd().Handle == nullptr;
-        if (createdHandle)
+        if (createdHandle) {
             ASSERT_EQ(PrinterCreator(&Cmd().Handle, QString::fromLatin1(TransportModelId)), TransportOk);
+        }
         setting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
         jobs.Request([setting = setting] { Cmd().CurrentPortSetting = setting; });
         dialogs.setPresenter([this](const GuiDialogs::Request &r) {
@@ -53,11 +54,6 @@ protected:
     void waitIdle()
     {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !jobs.Busy(); }, 60000));
-    }
-    /// The failure the window would show, if any.
-    std::unique_ptr<QSignalSpy> failures()
-    {
-        return std::make_unique<QSignalSpy>(&jobs, &PrinterJobs::jobFailed);
     }
 
     std::unique_ptr<vexel::sim::SimServer> sim;
