@@ -531,6 +531,11 @@ from lang_firmware import FIRMWARE_TEXTS  # noqa: E402
 for _key, _texts in FIRMWARE_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_screen import SCREEN_TEXTS  # noqa: E402
+
+for _key, _texts in SCREEN_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 # The accessory tools: clock, RFID, intelligent variables, system options, display
 # language, about and help.

@@ -3,11 +3,13 @@
 #include "SimControl.h"
 #include "SimOptions.h"
 #include "SimServer.h"
+#include "UpdateService.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 using namespace vexel::sim;
@@ -66,6 +68,15 @@ int main(int argc, char **argv)
     if (!server.start(&message)) {
         printLine(stderr, QStringLiteral("vexel-printer-sim: %1").arg(message));
         return 1;
+    }
+    std::unique_ptr<UpdateService> updates;
+    if (!config.updateService.isEmpty()) {
+        updates = std::make_unique<UpdateService>(config.updateFolder);
+        if (!updates->listen(config.updateService, &message)) {
+            printLine(stderr, QStringLiteral("vexel-printer-sim: %1").arg(message));
+            return 1;
+        }
+        printLine(stdout, QStringLiteral("update service %1").arg(updates->listAddress()));
     }
     listenForControlLines(server, &app);
     return app.exec();

@@ -65,6 +65,7 @@ void FrameSplitter::clear()
     m_buffer.clear();
     m_legacyPackets = false;
     m_rawFollows = false;
+    m_screenInfo = false;
 }
 
 QByteArray FrameSplitter::takePending()
@@ -77,6 +78,8 @@ FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
 {
     if (m_rawFollows)
         return Step::NeedMore;
+    if (m_screenInfo)
+        return nextScreenInfo(frame);
     if (m_legacyPackets) {
         const Step step = nextLegacyPacket(frame);
         if (step != Step::Skipped)
@@ -142,10 +145,32 @@ FrameSplitter::Step FrameSplitter::nextTextFrame(SimFrame &frame)
     frame.raw = m_buffer.left(lineEnd + 2);
     parseTextBody(body, frame);
     m_buffer.remove(0, lineEnd + 2);
-    m_legacyPackets = frame.verb == "do" && (frame.operands.value(0) == "download" ||
-                                             frame.operands.value(0) == "rfid_limit_key_download");
+    const QByteArray action = frame.verb == "do" ? frame.operands.value(0) : QByteArray();
+    m_legacyPackets =
+        action == "download" || action == "rfid_limit_key_download" || action == "lcd_logo_download";
     m_rawFollows = frame.verb == "do" && frame.operands.size() == 1 &&
-                   (frame.operands.at(0) == "dfu" || frame.operands.at(0) == "update_firmware");
+                   (action == "dfu" || action == "update_firmware");
+    m_screenInfo = action == "download" &&
+                   (frame.operands.value(1) == "lcd_firmware" || frame.operands.value(1) == "lcd_resources");
+    return Step::Frame;
+}
+
+// The line ends with its second comma; a line that never ends is dropped.
+FrameSplitter::Step FrameSplitter::nextScreenInfo(SimFrame &frame)
+{
+    const qsizetype first = m_buffer.indexOf(',');
+    const qsizetype second = first < 0 ? -1 : m_buffer.indexOf(',', first + 1);
+    if (second < 0) {
+        if (m_buffer.size() <= MaxTextFrame)
+            return Step::NeedMore;
+        m_screenInfo = false;
+        return Step::Skipped;
+    }
+    m_screenInfo = false;
+    frame.kind = SimFrame::Kind::ScreenInfo;
+    frame.raw = m_buffer.left(second + 1);
+    frame.value = frame.raw;
+    m_buffer.remove(0, second + 1);
     return Step::Frame;
 }
 

@@ -35,6 +35,7 @@ private:
     Step next(SimFrame &frame);
     Step nextLegacyPacket(SimFrame &frame);
     Step nextLabel(SimFrame &frame);
+    Step nextScreenInfo(SimFrame &frame);
     Step nextFilePacket(qsizetype lineEnd, SimFrame &frame, bool ota = false);
     bool alignToPrefix();
     Step nextKeyFrame(SimFrame &frame);
@@ -47,6 +48,7 @@ private:
     // for as long as the input opens with their marker.
     bool m_legacyPackets = false;
     bool m_rawFollows = false;
+    bool m_screenInfo = false; // a display download's "NAME,SIZE," line comes next
 };
 
 } // namespace vexel::sim

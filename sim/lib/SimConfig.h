@@ -25,6 +25,10 @@ struct SimConfig {
     ReplyPacing pacing; // a reply split in two, or a line that never goes quiet
     bool lineEnd = false; // end every text reply with CR LF, as some firmware does
     bool trace = false; // log every frame and reply on stderr
+    // The firmware list service: "HOST:PORT" to serve it (empty: off), and the folder of
+    // firmware images it lists.
+    QString updateService;
+    QString updateFolder = QStringLiteral("firmware");
 };
 
 } // namespace vexel::sim

@@ -38,6 +38,8 @@ std::optional<SimFault> parseFault(const QString &text)
         return SimFault::delay(*ms);
     if (const auto bytes = amountAfter(text, QLatin1String("disconnect-after:")))
         return SimFault::disconnectAfter(*bytes);
+    if (const auto packet = amountAfter(text, QLatin1String("lose-ack:")); packet && *packet > 0)
+        return SimFault::loseAck(*packet);
     return std::nullopt;
 }
 
@@ -60,7 +62,7 @@ QString faultText(const SimFault &fault)
     case Mode::RefuseStart:
         return QStringLiteral("refuse-start");
     case Mode::LoseAck:
-        return QStringLiteral("lose-ack");
+        return fault.amount == 0 ? QStringLiteral("lose-ack") : QStringLiteral("lose-ack:%1").arg(fault.amount);
     case Mode::BadChecksum:
         return QStringLiteral("bad-checksum");
     }

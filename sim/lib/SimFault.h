@@ -11,23 +11,37 @@
 namespace vexel::sim {
 
 struct SimFault {
-    // RefuseStart, LoseAck and BadChecksum are the firmware loader's: the update start
-    // refused, its acknowledgements and result bytes lost, every image checksum wrong.
-    enum class Mode { None, NoReply, Delay, Short, Garbage, DisconnectAfter, RefuseStart, LoseAck, BadChecksum };
+    // RefuseStart, LoseAck and BadChecksum are the transfers' faults. The firmware loader
+    // refuses the update start, loses its acknowledgements and result bytes, finds every
+    // image checksum wrong. The display downloads answer the announcement NO, lose the
+    // acknowledgement of packet `amount` (from 1; 0 loses every one) and report a bad
+    // checksum for the first packet.
+    enum class Mode {
+        None,
+        NoReply,
+        Delay,
+        Short,
+        Garbage,
+        DisconnectAfter,
+        RefuseStart,
+        LoseAck,
+        BadChecksum
+    };
 
     Mode mode = Mode::None;
-    qint64 amount = 0; // milliseconds for Delay, received bytes for DisconnectAfter
+    qint64 amount = 0; // milliseconds for Delay, received bytes for DisconnectAfter, the packet for LoseAck
 
     static SimFault none() { return {}; }
     static SimFault delay(qint64 ms) { return {Mode::Delay, ms}; }
     static SimFault disconnectAfter(qint64 bytes) { return {Mode::DisconnectAfter, bytes}; }
     static SimFault of(Mode mode) { return {mode, 0}; }
+    static SimFault loseAck(qint64 packet) { return {Mode::LoseAck, packet}; }
 
     bool operator==(const SimFault &) const = default;
 };
 
 // Reads the command-line form: none, no-reply, delay:MS, short, garbage,
-// disconnect-after:N, refuse-start, lose-ack, bad-checksum. Empty when the text is not one of them.
+// disconnect-after:N, refuse-start, lose-ack, lose-ack:N, bad-checksum. Empty when the text is not one of them.
 std::optional<SimFault> parseFault(const QString &text);
 QString faultText(const SimFault &fault);
 

@@ -25,7 +25,8 @@ struct SimFrame {
     // LegacyPacket: a 1036-byte packet without prefix after "do "download"" (generation 2).
     // Label: a raw ZPL label from "^XA" to "^XZ", sent without prefix.
     // OtaPacket: a "do "ota"" line followed by the same binary head and payload (firmware).
-    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label, OtaPacket };
+    // ScreenInfo: the bare "NAME,SIZE," line after a generation-2 display download.
+    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label, OtaPacket, ScreenInfo };
 
     Kind kind = Kind::Text;
     QByteArray raw; // the frame exactly as received

@@ -29,8 +29,8 @@ struct Options {
                               QStringLiteral("FILE")};
     QCommandLineOption fault{
         QStringLiteral("fault"),
-        QStringLiteral("none, no-reply, delay:MS, short, garbage, disconnect-after:N, refuse-start, lose-ack or "
-                       "bad-checksum."),
+        QStringLiteral("none, no-reply, delay:MS, short, garbage, disconnect-after:N, refuse-start, lose-ack, "
+                       "lose-ack:N or bad-checksum."),
         QStringLiteral("FAULT"), QStringLiteral("none")};
     QCommandLineOption lineEnd{QStringLiteral("crlf"), QStringLiteral("End every text reply with CR LF.")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};
@@ -41,6 +41,14 @@ struct Options {
         QStringLiteral("trickle"),
         QStringLiteral("Never go quiet: one byte every MS milliseconds, the last reply over and over."),
         QStringLiteral("MS")};
+    QCommandLineOption updateService{
+        QStringLiteral("update-service"),
+        QStringLiteral("Serve the firmware list on HOST:PORT (port 0 picks a free port)."),
+        QStringLiteral("HOST:PORT")};
+    QCommandLineOption updateFolder{
+        QStringLiteral("update-folder"),
+        QStringLiteral("Folder of firmware images MODEL_VERSION.bin the list offers (default: ./firmware)."),
+        QStringLiteral("DIR"), QStringLiteral("firmware")};
     QCommandLineOption split{
         QStringLiteral("split"),
         QStringLiteral("Send every reply in two pieces, the second MS milliseconds later."),
@@ -117,6 +125,8 @@ bool applyValues(const QCommandLineParser &parser, const Options &o, SimConfig &
         return false;
     }
     config.lineEnd = parser.isSet(o.lineEnd);
+    config.updateService = parser.value(o.updateService);
+    config.updateFolder = parser.value(o.updateFolder);
     if (parser.isSet(o.status)) {
         const std::optional<QByteArray> status = parseStatusBytes(parser.value(o.status));
         if (!status) {
@@ -153,7 +163,7 @@ SimOptionsResult parseSimOptions(const QStringList &args, SimConfig &config, QSt
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
     parser.addOptions({o.listen, o.pty, o.generation, o.model, o.record, o.fault, o.quiet, o.status});
-    parser.addOptions({o.trickle, o.split, o.baud});
+    parser.addOptions({o.trickle, o.split, o.baud, o.updateService, o.updateFolder});
     parser.addOption(o.lineEnd);
     if (!parser.parse(args)) {
         message = parser.errorText();

@@ -44,7 +44,7 @@ QByteArray switchAutoform(PrinterState &state, const SimStorage &storage, const 
 } // namespace
 
 VirtualPrinter::VirtualPrinter(int generation, const QByteArray &model)
-    : m_state(generation, model), m_firmware(model)
+    : m_state(generation, model), m_screen(generation), m_firmware(model)
 {
 }
 
@@ -143,11 +143,15 @@ QByteArray VirtualPrinter::answer(const SimFrame &frame)
     case SimFrame::Kind::SetKey:
         return answerSetKey(frame);
     case SimFrame::Kind::FilePacket:
-        return m_storage.takeFilePacket(frame.value);
+        return m_screen.receiving() ? m_screen.takeFilePacket(frame.value, m_fault)
+                                    : m_storage.takeFilePacket(frame.value);
     case SimFrame::Kind::OtaPacket:
         return m_firmware.takePacket(frame.value);
     case SimFrame::Kind::LegacyPacket:
-        return m_storage.takeLegacyPacket(frame.raw);
+        return m_screen.receiving() ? m_screen.takeLegacyPacket(frame.raw, m_fault)
+                                    : m_storage.takeLegacyPacket(frame.raw);
+    case SimFrame::Kind::ScreenInfo:
+        return m_screen.takeInfoLine(frame.value, m_fault);
     case SimFrame::Kind::Label:
         appendCapped(m_labels, frame.raw);
         return {};
@@ -181,6 +185,8 @@ QByteArray VirtualPrinter::answerGetValue(const SimFrame &frame)
     if (frame.operands.isEmpty() || !frame.isQuoted(0))
         return refuse(frame);
     const QByteArray &key = frame.operands.at(0);
+    if (key == "lcd_logo_capacity")
+        return m_screen.logoCapacity();
     std::optional<QByteArray> value = m_tools.value(key);
     if (!value)
         value = storageValue(key);
@@ -197,8 +203,12 @@ QByteArray VirtualPrinter::answerSetValue(const SimFrame &frame)
 {
     if (frame.operands.size() < 2 || !frame.isQuoted(0))
         return refuse(frame);
-    if (frame.operands.at(0) == "file_info")
+    if (frame.operands.at(0) == "file_info" && SimScreen::isScreenFileInfo(frame.operands.at(1)))
+        return m_screen.announce(frame.operands.at(1), m_fault);
+    if (frame.operands.at(0) == "file_info") {
+        m_screen.abandon();
         return m_storage.announce(frame.operands.at(1)) ? QByteArray("OK\n") : QByteArray("NO\n");
+    }
     if (!m_stubborn.isEmpty() && frame.operands.at(0) == m_stubborn)
         return m_stubbornHow == Stubborn::Refuse ? refuse(frame) : QByteArray();
     if (frame.operands.at(0) == "autoform_switch")
@@ -245,6 +255,10 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
 {
     appendCapped(m_actions, frame.operands);
     const QByteArray action = frame.operands.value(0);
+    if (const std::optional<QByteArray> screen = answerScreenAction(frame))
+        return *screen;
+    if (action == "download" || action == "rfid_limit_key_download")
+        m_screen.abandon();
     if (action == "factory_default") {
         m_state.restoreDefaults();
     } else if (action == "unlock_para") {
@@ -277,6 +291,25 @@ QByteArray VirtualPrinter::answerFirmwareAction(const QByteArray &action)
     else
         m_firmware.updateRequest();
     return {};
+}
+
+// The display's announcements, installs and the logo erase; nothing for other actions.
+std::optional<QByteArray> VirtualPrinter::answerScreenAction(const SimFrame &frame)
+{
+    const QByteArrayList &operands = frame.operands;
+    const QByteArray action = operands.value(0);
+    if (SimScreen::isScreenDownload(operands)) {
+        m_screen.announceFile(operands.at(1), operands.at(2));
+        return QByteArray(); // answered after the info line
+    }
+    if (action == "lcd_logo_download" && operands.size() == 3)
+        return m_screen.announceLogo(operands.at(1), operands.at(2), m_fault);
+    if (action == "lcd_logo_eraser" && operands.size() == 2)
+        return m_screen.eraseLogo(operands.at(1));
+    if (action == "lcd_update" || action == "lcd_firmware" || action == "lcd_resources" ||
+        action == "update_lcd_logo")
+        return m_screen.install(operands);
+    return std::nullopt;
 }
 
 QByteArray VirtualPrinter::answerGetKey(const SimFrame &frame)

@@ -10,6 +10,7 @@
 #include "PrinterState.h"
 #include "SimFault.h"
 #include "SimFirmware.h"
+#include "SimScreen.h"
 #include "SimStorage.h"
 #include "SimTools.h"
 
@@ -69,6 +70,8 @@ public:
     // The stored files; downloads land here whole.
     SimStorage &storage() { return m_storage; }
     const SimStorage &storage() const { return m_storage; }
+    // The display's firmware, resources and logos.
+    SimScreen &screen() { return m_screen; }
     const PrinterState &state() const { return m_state; }
     // The clock, the RFID encoder, the variables and the display language.
     SimTools &tools() { return m_tools; }
@@ -101,6 +104,7 @@ private:
     QByteArray refuse(const SimFrame &frame);
     std::optional<QByteArray> storageValue(const QByteArray &key) const;
     QByteArray answerStorageAction(const SimFrame &frame);
+    std::optional<QByteArray> answerScreenAction(const SimFrame &frame);
     qsizetype acceptedBytes(qsizetype offered, const PrinterLink &link, bool &disconnect) const;
     void takeInput(QByteArray input, PrinterLink &link, SimOutput &out);
     QByteArray answerFirmwareAction(const QByteArray &action);
@@ -108,6 +112,7 @@ private:
 
     PrinterState m_state;
     SimStorage m_storage;
+    SimScreen m_screen;
     SimTools m_tools;
     SimFirmware m_firmware;
     QDeadlineTimer m_bootDone{0};

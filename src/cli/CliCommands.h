@@ -21,3 +21,4 @@ const QList<CliCommand> &FirmwareCommands();
 const QList<CliCommand> &DoctorCommands();
 const QList<CliCommand> &SupportCommands();
 const QList<CliCommand> &SwitchTestCommands();
+const QList<CliCommand> &ScreenCommands();

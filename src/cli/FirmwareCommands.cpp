@@ -35,7 +35,7 @@ const QList<CliCommand> &FirmwareCommands()
     static const QList<CliCommand> commands = {
         {"firmware",
          "firmware update PATH [--force] | firmware env TEXT | firmware env --file PATH\n"
-         "  firmware ota PATH | firmware check\n"
+         "  firmware ota PATH | firmware check [--service URL]\n"
          "        the printer's firmware (needs --model; Ctrl-C cancels between packets)",
          runFirmware},
     };

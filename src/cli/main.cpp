@@ -26,7 +26,8 @@ QList<CliCommand> allCommands()
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
            ToolCommands() + StationCommands() +
-           FilesCommands() + FirmwareCommands() + SwitchTestCommands() + DoctorCommands() + SupportCommands();
+           FilesCommands() + FirmwareCommands() + SwitchTestCommands() + DoctorCommands() + SupportCommands() +
+           ScreenCommands();
 }
 
 void printUsage(QTextStream &stream)

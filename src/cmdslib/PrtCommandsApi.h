@@ -96,9 +96,10 @@ typedef bool (*Cmds_TransformPrtName_Fn)(const char16_t *name, char16_t *mappedN
 /// a number is missing. `*found` = 1 when the key is present; `valueText` = its raw value.
 typedef int32_t (*Cmds_GetPermissionByNo_Fn)(const char16_t *number, uint8_t *found, char16_t *valueText);
 
-/// Asks the maker's service for the latest firmware of `model`. Answers: latest version,
-/// link, three further texts (the fifth of CmdsLongTextCapacity). Not offered yet: false,
-/// every answer empty.
+/// Asks the firmware list service at `serviceAddress` (http or https) for the latest
+/// firmware of `model`. Answers: latest version, link, release date, file size in bytes,
+/// release notes (the fifth of CmdsLongTextCapacity). False, every answer empty, when
+/// the service cannot be reached or its answer is not the list's JSON (README).
 typedef bool (*Cmds_GetPrtFirmwareLastOutputInfo_Fn)(const char16_t *serviceAddress, const char16_t *model,
                                                      char16_t *latestVersion, char16_t *link,
                                                      char16_t *answer3, char16_t *answer4,

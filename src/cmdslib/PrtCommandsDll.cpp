@@ -116,18 +116,8 @@ CMDS_EXPORT int32_t Cmds_GetPermissionByNo(const char16_t *number, uint8_t *foun
 }
 
 // ---- not offered yet -----------------------------------------------------------------
-// The firmware service and the library's own font-library transfer do not exist yet;
-// both answer "nothing" so the program takes its own way.
-
-CMDS_EXPORT bool Cmds_GetPrtFirmwareLastOutputInfo(const char16_t *, const char16_t *, char16_t *latestVersion,
-                                                   char16_t *link, char16_t *answer3, char16_t *answer4,
-                                                   char16_t *answer5)
-{
-    for (char16_t *answer : {latestVersion, link, answer3, answer4})
-        cmds::CopyOut(std::u16string(), answer, CmdsTextCapacity);
-    cmds::CopyOut(std::u16string(), answer5, CmdsLongTextCapacity);
-    return false;
-}
+// The library's own font-library transfer does not exist yet; it answers "nothing" so
+// the program takes its own way. (The firmware list lives in CmdsFirmwareList.cpp.)
 
 CMDS_EXPORT bool Cmds_PrtDown_FontLib_font_download(const char16_t *, char16_t *errorText, int32_t *,
                                                     uint8_t *, int32_t *runIdLength)
@@ -162,7 +152,6 @@ CMDS_CHECK_SIGNATURE(Cmds_SetPrinterDefName);
 CMDS_CHECK_SIGNATURE(Cmds_SetPrinterBasName);
 CMDS_CHECK_SIGNATURE(Cmds_TransformPrtName);
 CMDS_CHECK_SIGNATURE(Cmds_GetPermissionByNo);
-CMDS_CHECK_SIGNATURE(Cmds_GetPrtFirmwareLastOutputInfo);
 CMDS_CHECK_SIGNATURE(Cmds_PrtDown_FontLib_font_download);
 CMDS_CHECK_SIGNATURE(Cmds_PrtDown_FontLib_font_download__Stop);
 CMDS_CHECK_SIGNATURE(CmdsUnInit);

@@ -27,10 +27,13 @@ bool SimProcess::start(const QStringList &args)
         return false;
     const bool wantTcp = args.contains(QStringLiteral("--listen"));
     const bool wantPty = args.contains(QStringLiteral("--pty"));
+    const bool wantUpdates = args.contains(QStringLiteral("--update-service"));
     static const QRegularExpression tcpLine(QStringLiteral("^listening tcp [^:]+:(\\d+)"));
     static const QRegularExpression ptyLine(QStringLiteral("^listening pty (\\S+)"));
+    static const QRegularExpression updateLine(QStringLiteral("^update service (\\S+)"));
     QDeadlineTimer deadline(10000);
-    while ((wantTcp && m_tcpPort == 0) || (wantPty && m_ptyPath.isEmpty())) {
+    while ((wantTcp && m_tcpPort == 0) || (wantPty && m_ptyPath.isEmpty()) ||
+           (wantUpdates && m_updateAddress.isEmpty())) {
         if (deadline.hasExpired())
             return false;
         if (!m_process->canReadLine() && !m_process->waitForReadyRead(int(deadline.remainingTime())))
@@ -41,6 +44,8 @@ bool SimProcess::start(const QStringList &args)
                 m_tcpPort = quint16(m.captured(1).toUInt());
             if (const auto m = ptyLine.match(line); m.hasMatch())
                 m_ptyPath = m.captured(1);
+            if (const auto m = updateLine.match(line); m.hasMatch())
+                m_updateAddress = m.captured(1);
         }
     }
     return true;

@@ -21,6 +21,8 @@ public:
     void stop();
     quint16 tcpPort() const { return m_tcpPort; }
     QString ptyPath() const { return m_ptyPath; }
+    /// The firmware list address of --update-service, empty when it was not asked for.
+    QString updateAddress() const { return m_updateAddress; }
     QString netSetting() const;
     /// Sends a control line ("status 12,40,00") and returns the printer's answer line.
     QString control(const QString &line);
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     quint16 m_tcpPort = 0;
     QString m_ptyPath;
+    QString m_updateAddress;
 };
 
 struct CliResult {

@@ -1,9 +1,9 @@
 #include "files/FileDownload.h"
 #include "files/DownloadNames.h"
-#include "files/DownloadPackets.h"
 #include "files/MonoBitmap.h"
 #include "files/StorageSpace.h"
 #include "files/StoredFiles.h"
+#include "protocol/DownloadPackets.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"

@@ -4,8 +4,8 @@
 // progress per packet and the cancel tested between packets. The port is opened for
 // the download and closed on every path out of it.
 
-#include "protocol/DownloadJob.h"
 #include "files/StoragePrinter.h"
+#include "protocol/DownloadJob.h"
 
 #include "base/PrinterJob.h"
 

@@ -1,7 +1,7 @@
 #include "files/MediaKeyDownload.h"
 #include "files/DownloadNames.h"
-#include "files/DownloadPackets.h"
 #include "files/StoredFiles.h"
+#include "protocol/DownloadPackets.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"

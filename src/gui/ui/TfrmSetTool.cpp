@@ -14,6 +14,7 @@
 #include "../lang/LanguageFont.h"
 #include "../link/OpenFailureExplainer.h"
 #include "../link/PortConnection.h"
+#include "firmware/CheckVerHook.h"
 
 #include "app/AppContext.h"
 #include "app/StartupTimeline.h"
@@ -194,6 +195,7 @@ void TfrmSetTool::FormCreate()
     // A virtual printer named on the command line is the network printer of this run.
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
+    InstallStartupVersionCheck(this, connection);
 
     StartupTimeline::Mark(QStringLiteral("port connection"));
     ApplyMainWindowTexts();

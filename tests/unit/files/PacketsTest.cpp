@@ -1,5 +1,5 @@
 // Download packets, their checksums, acknowledgements and announcements, byte for byte.
-#include "files/DownloadPackets.h"
+#include "protocol/DownloadPackets.h"
 #include "protocol/PacketChecksums.h"
 
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "files/DownloadPackets.h"
+#include "protocol/DownloadPackets.h"
 #include "protocol/PacketChecksums.h"
 
 #include "protocol/CommandLayer.h"
