@@ -12,6 +12,7 @@ add_link_options(-fsanitize=address,undefined)
 
 # The core is what the fuzzers explore: only its layers carry the coverage counters,
 # so the tests and the virtual printer do not pay for them.
+include(${CMAKE_CURRENT_LIST_DIR}/CoreLayers.cmake)
 function(vexel_fuzz_instrument_core)
     foreach(layer ${VEXEL_CORE_LAYERS})
         target_compile_options(vexel_${layer} PRIVATE -fsanitize=fuzzer-no-link)
