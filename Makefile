@@ -8,7 +8,12 @@ CMAKE_FLAGS ?=
 # Builds from several checkouts on this machine take turns instead of fighting for two cores.
 LOCK := flock /tmp/vexel-build.lock
 
-.PHONY: all deps configure build run test bench clean
+# The checking build (clang, AddressSanitizer and UndefinedBehaviorSanitizer) lives in its own
+# folder: its tests, then every fuzz target for FUZZ_SECONDS on its corpus.
+SAN_DIR ?= build-san
+FUZZ_SECONDS ?= 20
+
+.PHONY: all deps configure build run test bench check-sanitizers clean
 
 all: build
 
@@ -32,5 +37,8 @@ test: build
 bench: build
 	$(BUILD_DIR)/bin/vexel-bench
 
+check-sanitizers: deps
+	SAN_DIR=$(SAN_DIR) FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/check-sanitizers
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR)

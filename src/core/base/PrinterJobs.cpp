@@ -4,11 +4,23 @@
 #include <QLoggingCategory>
 
 #include <mutex>
+#include <vector>
 
 namespace
 {
 Q_LOGGING_CATEGORY(lcJobs, "vexel.jobs", QtInfoMsg)
 std::atomic<int> abandonedThreads{0};
+
+/// Printer threads that did not stop in time, with their workers: they run on to the
+/// process's end and stay reachable here instead of being lost.
+void keepAbandoned(QObject *thread, QObject *worker)
+{
+    static std::mutex lock;
+    static auto *kept = new std::vector<QObject *>;
+    const std::lock_guard guard(lock);
+    kept->push_back(thread);
+    kept->push_back(worker);
+}
 } // namespace
 
 /// The way back from the printer thread: closed when the runner ends, so a job that
@@ -271,6 +283,7 @@ bool PrinterJobs::Shutdown(std::chrono::milliseconds deadline)
     // end. It reports to nobody (the mailbox is closed).
     qCWarning(lcJobs) << "the printer thread did not stop within" << deadline.count() << "ms";
     ++abandonedThreads;
+    keepAbandoned(m_thread, m_worker);
     m_thread = nullptr;
     m_worker = nullptr;
     return false;

@@ -179,7 +179,8 @@ TEST_F(AppContextTest, MissingOptionFileShowsOneBoxPerKeyAndTheNeutralProfile)
     EXPECT_EQ(dialogs.shown, QStringList({text, text}));
     EXPECT_TRUE(GlobalVar()->ToolType.isEmpty());
     EXPECT_TRUE(GlobalVar()->OemCo.isEmpty());
-    EXPECT_EQ(typeid(*GlobalVar()->Oem()), typeid(TOemClass));
+    const TOemClass *oem = GlobalVar()->Oem();
+    EXPECT_EQ(typeid(*oem), typeid(TOemClass));
 }
 
 TEST_F(AppContextTest, OptionFilePairChoosesTheProfileAndUnknownPairsAreQuiet)
@@ -193,7 +194,8 @@ TEST_F(AppContextTest, OptionFilePairChoosesTheProfileAndUnknownPairsAreQuiet)
     folder.write(QStringLiteral("Option.ini"), QStringLiteral("[Option]\nToolType=Vexel\nOemCo=Nobody\n"));
     AppContext context(settings());
     context.Start();
-    EXPECT_EQ(typeid(*GlobalVar()->Oem()), typeid(TOemClass));
+    const TOemClass *oem = GlobalVar()->Oem();
+    EXPECT_EQ(typeid(*oem), typeid(TOemClass));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
