@@ -1,5 +1,7 @@
 #include "ui/JobBar.h"
 
+#include "../app/StatusLine.h"
+
 #include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 
@@ -14,6 +16,7 @@ JobBar::JobBar(PrinterJobs &jobs, QWidget *parent)
 {
     setObjectName(QStringLiteral("pnlJob"));
     m_status->setObjectName(QStringLiteral("lblJobStatus"));
+    MarkAsStatusLine(m_status);
     m_progress->setObjectName(QStringLiteral("pgbJob"));
     m_cancel->setObjectName(QStringLiteral("btnJobCancel"));
     m_mode->setObjectName(QStringLiteral("lblReplyTiming"));
