@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace
 {
@@ -84,7 +85,7 @@ QStringList faultsIn(QWidget *root)
 void chooseLanguage(QComboBox *box, int index)
 {
     box->setCurrentIndex(index);
-    emit box->activated(index);
+    Q_EMIT box->activated(index);
     QApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 #include "lang/SayAgain.h"
 
 #include "base/EmbeddedIni.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
 
 #include <QList>
@@ -15,7 +16,8 @@ struct LanguageTexts {
 
 LanguageTexts textsOf(const QString &lcid)
 {
-    const EmbeddedIni ini(ResolveLangFile(QLatin1String(BaseLangFileName), lcid));
+    // Each language's own file, whichever language is current.
+    const EmbeddedIni ini(ProgramFolder() + QStringLiteral("UtilityLanguage_") + lcid + QStringLiteral(".ini"));
     LanguageTexts texts;
     for (const QString &key : ini.keys(lcid)) {
         const QString value = ini.value(lcid, key);

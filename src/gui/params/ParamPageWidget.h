@@ -14,6 +14,8 @@
 #include "params/StationApply.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +24,7 @@
 #include <vector>
 
 class ParamRowWidgets;
+struct ParamNote;
 class PrinterJobs;
 class QCheckBox;
 class QFrame;
@@ -146,7 +149,7 @@ private:
     std::vector<std::unique_ptr<ParamRowWidgets>> m_rows;
     QHash<QString, ParamRowWidgets *> m_rowByControl;
     /// The unit and range notes beside the fields, with what each says.
-    QList<QPair<const struct ParamNote *, QLabel *>> m_notes;
+    QList<QPair<const ParamNote *, QLabel *>> m_notes;
     QHash<QString, QWidget *> m_tabs;
     QHash<QString, std::shared_ptr<TObj_Ult_PrtParaManage>> m_layouts;
     QLabel *m_readingText = nullptr;
