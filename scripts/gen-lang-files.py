@@ -536,6 +536,11 @@ from lang_screen import SCREEN_TEXTS  # noqa: E402
 for _key, _texts in SCREEN_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_layout import LAYOUT_TEXTS  # noqa: E402
+
+for _key, _texts in LAYOUT_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 # The accessory tools: clock, RFID, intelligent variables, system options, display
 # language, about and help.

@@ -12,7 +12,7 @@ CONSOLE_TEXTS = {
     "FormCommandTest_chkSendAndRead": ["发送后读取", "傳送後讀取", "Read after sending", "Leer tras enviar",
                                        "Lire après l'envoi", "送信後に読み取る", "Ler após enviar",
                                        "Читать после отправки"],
-    "FormCommandTest_chkReconnectAfterDct": ["写入失败后重新连接", "寫入失敗後重新連線", "Reconnect after a failed send",
+    "Lang_All_00210354_11": ["写入失败后重新连接", "寫入失敗後重新連線", "Reconnect after a failed send",
                                              "Reconectar si falla el envío", "Reconnecter après un envoi échoué",
                                              "送信失敗後に再接続", "Reconectar após falha no envio",
                                              "Переподключаться после сбоя отправки"],
@@ -39,6 +39,6 @@ CONSOLE_TEXTS = {
     "FormCommandTest_btnClearAllTab": ["清除全部", "清除全部", "Clear all pages", "Borrar todas las páginas",
                                        "Effacer toutes les pages", "すべて消去", "Limpar todas as páginas",
                                        "Очистить все страницы"],
-    "FormCommandTest_lblSendTip": ["已发送", "已傳送", "Sent", "Enviado", "Envoyé", "送信しました", "Enviado",
+    "Lang_Word_SendSucc": ["已发送", "已傳送", "Sent", "Enviado", "Envoyé", "送信しました", "Enviado",
                                    "Отправлено"],
 }

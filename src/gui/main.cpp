@@ -12,11 +12,11 @@
 #include "ui/TfrmSetTool2.h"
 
 #include "app/AppContext.h"
+#include "app/StartupTimeline.h"
+#include "app/TGlobalVar.h"
 #include "base/DebugLogSink.h"
 #include "base/PrinterJobs.h"
 #include "link/FlightRecorder.h"
-#include "app/StartupTimeline.h"
-#include "app/TGlobalVar.h"
 #include "model/OemClass.h"
 
 #include <QApplication>
@@ -32,7 +32,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     StartupTimeline::Mark(QStringLiteral("application"));
     QApplication::setApplicationName(QStringLiteral("vexel-utility"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vexel Utility"));
 
     GuiDialogs dialogs;
     std::unique_ptr<TfrmWaiting> waiting;

@@ -12,9 +12,9 @@ const EmbeddedIni &houseData()
     return ini;
 }
 
-QString globalText(const char *key)
+QString globalText(const QString &key)
 {
-    return LangFileText(QLatin1String(BaseLangFileName), QStringLiteral("Global"), QLatin1String(key));
+    return LangFileText(QLatin1String(BaseLangFileName), QStringLiteral("Global"), key);
 }
 } // namespace
 
@@ -30,20 +30,22 @@ TVexelVexel::TVexelVexel(const OemEnv &env, const QString &dataSection) : TOemCl
 
     LangNamesCheck = 0;
     LangNamesUse = 1;
-    // Developers see which entry is which language whatever the file calls them.
-    const bool notes = env.debugMode;
-    const auto name = [notes](const char *key, const char *note) {
-        return globalText(key) +
-               (notes ? QStringLiteral("(备注:") + QString::fromUtf8(note) + QLatin1Char(')') : QString());
-    };
-    QStringList names = {name("Lang_Word_CN", "简体中文"), name("Lang_Word_TW", "繁体中文"),
-                         name("Lang_Word_EN", "English"), name("Lang_Word_ES", "西班牙语"),
-                         name("Lang_Word_RU", "俄语")};
-    if (notes)
-        names << name("Lang_Word_JP", "日语") << name("Lang_Word_Fy", "法语");
+    // The offered languages are product data; developers see which entry is which
+    // language whatever the file calls them.
+    const QStringList keys =
+        data.value(QStringLiteral("Languages"), QStringLiteral("NameKeys")).split(QLatin1Char(','));
+    const QStringList notes =
+        data.value(QStringLiteral("Languages"), QStringLiteral("DebugNotes")).split(QLatin1Char(','));
+    QStringList names;
+    for (int i = 0; i < keys.size(); ++i) {
+        QString name = globalText(keys.at(i));
+        if (env.debugMode)
+            name += QStringLiteral("(备注:") + notes.value(i) + QLatin1Char(')');
+        names << name;
+    }
     LangNames = names.join(QLatin1Char(','));
     LangIDsUse = 1;
-    LangIDs = QStringLiteral("2052,1028,1033,1034,1049");
+    LangIDs = data.value(QStringLiteral("Languages"), QStringLiteral("IDs"));
 
     SecondListUse = 1;
     SecondList = HouseSecondList();

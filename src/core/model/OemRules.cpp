@@ -42,14 +42,14 @@ QString OemVersion(const TOemClass &oem, const QString &globalVersion)
 
 QString OemMainCaption(const TOemClass &oem, const CaptionTexts &texts, const QString &version)
 {
-    const QString gap = QStringLiteral("  ");
+    const QChar gap = QLatin1Char(' '); // one blank: a title bar shows two as a hole
     switch (oem.CaptionStyle) {
     case 2:
         return texts.caption + gap + version + gap + texts.captionPartComp;
     case 1: {
         QString caption = (oem.CaptionWordUse == 1 ? texts.captionWord : texts.caption) + gap + version;
         if (!oem.CaptionSuffix.isEmpty())
-            caption += QStringLiteral("  (") + oem.CaptionSuffix + QLatin1Char(')');
+            caption += QStringLiteral(" (") + oem.CaptionSuffix + QLatin1Char(')');
         return caption;
     }
     default:

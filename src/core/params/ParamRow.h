@@ -9,30 +9,32 @@
 #include <QStringList>
 
 enum class RowKind {
-    Combo,    ///< a combo box: items and selection
-    Edit,     ///< a one-line edit
-    Address,  ///< four decimal boxes (IP, mask, gateway)
-    Mac,      ///< six hexadecimal boxes
+    Combo,   ///< a combo box: items and selection
+    Edit,    ///< a one-line edit
+    Address, ///< four decimal boxes (IP, mask, gateway)
+    Mac,     ///< six hexadecimal boxes
 };
 
 /// The write flag of one parameter row: its check box, as state.
 struct TTyp_RwFlag {
-    QString name;       ///< "chkRwFlag_Ribbon", or a compact-page box ("chkPrintMode")
+    QString name; ///< "chkRwFlag_Ribbon", or a compact-page box ("chkPrintMode")
     bool checked = true;
     bool shown = false;
 };
 
 struct ParamRow {
-    QString tab;        ///< "tabComSet"
-    QString control;    ///< "cmbRibbon"
-    QString labelKey;   ///< language key of the row's label caption
+    QString tab;             ///< "tabComSet"
+    QString control;         ///< "cmbRibbon"
+    QString labelName;       ///< the label's name in the page, "Label14"
+    QString labelKey;        ///< language key of the row's label caption
+    bool labelColon = false; ///< the caption takes the colon word after it
     RowKind kind = RowKind::Edit;
-    QString flagName;   ///< empty: the row has no write flag
+    QString flagName; ///< empty: the row has no write flag
     bool visible = true;
     bool enabled = true;
-    ComboModel combo;   ///< Combo rows
-    QString text;       ///< Edit rows
-    QStringList parts;  ///< Address (4) and Mac (6) rows, one text per box
+    ComboModel combo;  ///< Combo rows
+    QString text;      ///< Edit rows
+    QStringList parts; ///< Address (4) and Mac (6) rows, one text per box
     /// The last read brought this row's value from the printer.
     bool readOk = false;
     /// The user typed or chose a value since the last read.

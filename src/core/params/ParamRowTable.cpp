@@ -1,32 +1,16 @@
 // The page's rows, built from the parameter table in the order of the tabs and rows,
 // with the name of each write flag (the compact page's flags are its plain check
 // boxes; the dynamic DPL rows and the other-settings rows have none).
+#include "params/ParamLabels.h"
 #include "params/ParamPage.h"
 #include "params/ParamTable.h"
-
-namespace {
-
-// The label's language key: "lbl" and the control's name without its type prefix.
-QString labelKeyOf(const QString &control)
-{
-    if (control.startsWith(QLatin1String("DynamicPara_")))
-        return control;
-    // The compact page's rows have captions of their own.
-    if (control.startsWith(QLatin1String("txtl2")))
-        return QStringLiteral("lblP2_") + control.mid(5);
-    if (control.startsWith(QLatin1String("txt2")))
-        return QStringLiteral("lblP2_") + control.mid(4);
-    return QStringLiteral("lblP_") + control.mid(3);
-}
-
-} // namespace
 
 const QStringList &ParamTabs()
 {
     static const QStringList tabs = {
-        QStringLiteral("tabComSet"), QStringLiteral("tabComSet2"), QStringLiteral("tabZPL"),
-        QStringLiteral("tabDPL"), QStringLiteral("tabRS232"), QStringLiteral("tabBT"),
-        QStringLiteral("tabNet"), QStringLiteral("tabWifi"), QStringLiteral("tabIntelligentVar"),
+        QStringLiteral("tabComSet"),   QStringLiteral("tabComSet2"), QStringLiteral("tabZPL"),
+        QStringLiteral("tabDPL"),      QStringLiteral("tabRS232"),   QStringLiteral("tabBT"),
+        QStringLiteral("tabNet"),      QStringLiteral("tabWifi"),    QStringLiteral("tabIntelligentVar"),
         QStringLiteral("tabRfidTest"), QStringLiteral("tabOtherA"),
     };
     return tabs;
@@ -40,7 +24,13 @@ ParamPage::ParamPage()
         r.control = QLatin1String(spec.control);
         r.kind = spec.row;
         r.flagName = QLatin1String(spec.flag);
-        r.labelKey = labelKeyOf(r.control);
+        if (const ParamLabel *label = FindParamLabel(r.control)) {
+            r.labelName = QLatin1String(label->name);
+            r.labelKey = QLatin1String(label->key);
+            r.labelColon = label->colon;
+        } else {
+            r.labelName = r.labelKey = r.control; // the dynamic rows name their own
+        }
         r.clearValue();
         rows.append(r);
         if (!r.flagName.isEmpty())

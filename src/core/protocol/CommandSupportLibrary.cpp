@@ -73,6 +73,10 @@ bool CommandSupportLibrary::Load()
     if (!QFileInfo(path).isFile())
         return false;
     m_library.setFileName(path);
+    // The library's network client leaves clean-up routines with the application object
+    // (Qt Network's, loaded with it); unloading the code before the application ends would
+    // leave them pointing nowhere, so the code stays mapped until the process ends.
+    m_library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!m_library.load())
         return false;
     resolveAll();

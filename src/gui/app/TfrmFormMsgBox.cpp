@@ -3,9 +3,11 @@
 #include "lang/LangFile.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeight, int minWidth,
                                QWidget *parent)
@@ -17,6 +19,13 @@ TfrmFormMsgBox::TfrmFormMsgBox(const QString &text, bool withCancel, int minHeig
     QFont tahoma = font();
     tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), tahoma.family()});
     setFont(tahoma);
+
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("imgIcon"));
+    m_icon->setPixmap(
+        style()
+            ->standardIcon(withCancel ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation)
+            .pixmap(IconSize, IconSize));
 
     m_mmoInfo = new QPlainTextEdit(this);
     m_mmoInfo->setObjectName(QStringLiteral("mmoInfo"));
@@ -50,9 +59,16 @@ int TfrmFormMsgBox::Show(const QString &text, bool withCancel, int minHeight, in
                          const QString &caption)
 {
     TfrmFormMsgBox box(text, withCancel, minHeight, minWidth, parent);
-    if (!caption.isEmpty())
+    if (!caption.isEmpty()) {
         box.setWindowTitle(caption);
+        box.ShowAsError();
+    }
     return box.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void TfrmFormMsgBox::ShowAsError()
+{
+    m_icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(IconSize, IconSize));
 }
 
 void TfrmFormMsgBox::resizeEvent(QResizeEvent *event)
@@ -64,7 +80,11 @@ void TfrmFormMsgBox::resizeEvent(QResizeEvent *event)
 void TfrmFormMsgBox::placeButtons()
 {
     const int w = width();
-    m_mmoInfo->setGeometry(0, 0, w, height() - BarHeight);
+    // The icon at the top left, the text beside it with a margin all round.
+    m_icon->setGeometry(Margin, Margin, IconSize, IconSize);
+    const int textLeft = Margin + IconSize + Margin;
+    m_mmoInfo->setGeometry(textLeft, Margin, qMax(0, w - textLeft - Margin),
+                           qMax(0, height() - BarHeight - Margin));
     m_bar->setGeometry(0, height() - BarHeight, w, BarHeight);
     const int top = (BarHeight - ButtonHeight) / 2;
     if (m_btnCancel->isVisibleTo(this)) {

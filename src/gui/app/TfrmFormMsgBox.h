@@ -1,10 +1,12 @@
 #pragma once
-// The program's own modal message window: a borderless read-only text above a bottom
-// bar with OK (and Cancel for questions). It never shrinks below its minimum size,
+// The program's own modal message window: an icon that tells what kind of message it
+// is and a borderless read-only text beside it, above a bottom bar with OK (and Cancel
+// for questions). It never shrinks below its minimum size,
 // and its buttons are placed again at every resize.
 
 #include <QDialog>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -17,6 +19,8 @@ public:
     static constexpr int ButtonWidth = 75;
     static constexpr int ButtonHeight = 25;
     static constexpr int ButtonGap = 64;
+    static constexpr int Margin = 14;
+    static constexpr int IconSize = 32;
 
     /// `minHeight` and `minWidth` become the window's minimum and its first size.
     TfrmFormMsgBox(const QString &text, bool withCancel, int minHeight = 113, int minWidth = 396,
@@ -28,6 +32,9 @@ public:
 
     QPushButton *okButton() const { return m_btnOk; }
     QPushButton *cancelButton() const { return m_btnCancel; }
+    QLabel *iconLabel() const { return m_icon; }
+    /// The icon for an error (the window otherwise shows a question or information).
+    void ShowAsError();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -35,6 +42,7 @@ protected:
 private:
     void placeButtons();
 
+    QLabel *m_icon;
     QPlainTextEdit *m_mmoInfo;
     QWidget *m_bar;
     QPushButton *m_btnOk;

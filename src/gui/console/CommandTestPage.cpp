@@ -213,12 +213,12 @@ void CommandTestPage::ApplyTexts()
     btnReadData->setText(LangText(QStringLiteral("FormCommandTest_btnReadData")));
     chkRecycle->setText(LangText(QStringLiteral("FormCommandTest_chkRecycle")));
     chkSendAndRead->setText(LangText(QStringLiteral("FormCommandTest_chkSendAndRead")));
-    chkReconnectAfterDct->setText(LangText(QStringLiteral("FormCommandTest_chkReconnectAfterDct")));
+    chkReconnectAfterDct->setText(LangText(QStringLiteral("Lang_All_00210354_11")));
     lblReadData->setText(LangText(QStringLiteral("FormCommandTest_lblReadData")));
     lblReadText->setText(LangText(QStringLiteral("FormCommandTest_lblReadText")));
     lblReadDataLen->setText(LangText(QStringLiteral("FormCommandTest_lblReadDataLen")));
     lblRecycleTerTime->setText(LangText(QStringLiteral("FormCommandTest_lblRecycleTerTime")));
-    lblSendTip->setText(LangText(QStringLiteral("FormCommandTest_lblSendTip")));
+    lblSendTip->setText(LangText(QStringLiteral("Lang_Word_SendSucc")));
     btnClearCurTab->setText(LangText(QStringLiteral("FormCommandTest_btnClearCurTab")));
     btnClearAllTab->setText(LangText(QStringLiteral("FormCommandTest_btnClearAllTab")));
     for (int i = 0; i < PageCount; ++i) {

@@ -92,8 +92,8 @@ DownloadGroup::DownloadGroup(FilesEnv env, bool offerImages, QWidget *parent)
 
 void DownloadGroup::ApplyTexts()
 {
-    m_lblFileType->setText(FilesEnv::text("lblFileType"));
-    m_lblFilePath->setText(FilesEnv::text("lblFilePath"));
+    m_lblFileType->setText(FilesEnv::text("lblDFUType"));
+    m_lblFilePath->setText(FilesEnv::text("lblSelectFile"));
     m_lblPPL->setText(FilesEnv::text("lblPPL"));
     m_lblImageTimes->setText(FilesEnv::text("lblImageTimes"));
     Button7->setText(FilesEnv::text("Button7"));

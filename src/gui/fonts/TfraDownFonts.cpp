@@ -5,8 +5,8 @@
 #include "files/AnsiText.h"
 #include "files/DownloadNames.h"
 #include "files/FileDownload.h"
-#include "files/FreeSpace.h"
 #include "files/FontTestLabel.h"
+#include "files/FreeSpace.h"
 #include "files/StorageSpace.h"
 #include "lang/LangFile.h"
 #include "model/ModelGroups.h"
@@ -195,7 +195,7 @@ void TfraDownFonts::ApplyTexts()
     if (const int kept = cmbFontID->findData(storage); kept >= 0)
         cmbFontID->setCurrentIndex(kept);
     fillCharSets();
-    m_lblFontID->setText(text("lblFontID"));
+    m_lblFontID->setText(text("lblCarPosi"));
     m_lblFontFile->setText(text("lblFontFile"));
     btnDLFont->setText(
         text(m_downloading ? "FormDownloadFont_btnDownloadCancel" : "FormDownloadFont_btnDownload"));
@@ -203,9 +203,9 @@ void TfraDownFonts::ApplyTexts()
     btnDeleteCurFont->setText(text("btnDeleteCurFont"));
     btnDeleteAllFont->setText(text("btnDeleteAllFont"));
     btnTestFont->setText(text("btnTestFont"));
-    m_lblTestText->setText(text("lblTestText"));
+    m_lblTestText->setText(text("lblTestTextF"));
     m_lblCharSet->setText(text("lblCharSet"));
-    lvFonts->setHeaderLabels({text("lvFonts_Storage"), text("lvFonts_Name")});
+    lvFonts->setHeaderLabels({text("lvFontsItem1"), text("lvFontsItem2")});
     showFonts(m_fonts); // the storage column follows the language
 }
 

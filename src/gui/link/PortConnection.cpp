@@ -10,14 +10,14 @@
 
 #include "app/AppContext.h"
 #include "app/GuiDialogs.h"
-#include "base/PrinterJobs.h"
 #include "app/TGlobalVar.h"
-#include "lang/LangFile.h"
+#include "base/PrinterJobs.h"
 #include "connect/ConnectRecords.h"
 #include "connect/PortChoice.h"
-#include "link/PortDevices.h"
 #include "connect/PortMemory.h"
 #include "connect/PreviousRunCheck.h"
+#include "lang/LangFile.h"
+#include "link/PortDevices.h"
 #include "model/TKovuVar.h"
 #include "protocol/CommandLayer.h"
 
@@ -213,6 +213,11 @@ void PortConnection::ModelChanged(const QString &defName, const QString &basName
         m_panel->ClearPrinterState(); // the previous printer's figures say nothing about this one
     m_model = defName;
     m_baseModel = basName;
+    {
+        const bool debug = GlobalVar() && GlobalVar()->DebugMode();
+        const PrinterTraits printer = TraitsOfModel(basName, GlobalVar() && GlobalVar()->FactoryMode, debug);
+        m_panel->ShowCutCounter(printer.has(QStringLiteral("FTNNo_CutTimes")) || printer.inKeyParamsLead());
+    }
     TDevPrt *dev = device();
     if (!dev) {
         afterProbe();

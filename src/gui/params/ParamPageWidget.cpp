@@ -3,12 +3,15 @@
 #include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 #include "params/EditKeyFilter.h"
+#include "params/ParamLabels.h"
+#include "params/ParamNotes.h"
 #include "params/ParamRowWidgets.h"
 #include "params/ParamSession.h"
 #include "protocol/CommandLayer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +25,7 @@ namespace
 
 constexpr int FirstRowTop = 8;
 constexpr int LineWidth = 600;
+constexpr int MinLabelWidth = 170;
 
 QString L(const char *text)
 {
@@ -48,6 +52,9 @@ ParamPageWidget::ParamPageWidget(PrinterJobs *jobs, UserMessages *boxes, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     stbSS = new QTabWidget(this);
     stbSS->setObjectName(QStringLiteral("stbSS"));
+    // Captions stay whole in every language: when the tabs do not fit, the bar scrolls.
+    stbSS->setElideMode(Qt::ElideNone);
+    stbSS->setUsesScrollButtons(true);
     layout->addWidget(stbSS, 1);
     buildTabs();
     buildButtons();
@@ -77,6 +84,10 @@ void ParamPageWidget::buildTabs()
             Label7 = addNote(line, QStringLiteral("Label7"));
         else if (row.control == QLatin1String("cmbBtSimplePairing"))
             txtSupport_BtSimplePairing = addNote(line, QStringLiteral("txtSupport_BtSimplePairing"));
+        for (const ParamNote &note : ParamNotes()) {
+            if (row.control == QLatin1String(note.control))
+                m_notes.append({&note, addNote(line, QLatin1String(note.name))});
+        }
         auto layoutRow = std::make_unique<TObj_Ult_PrtPara>();
         layoutRow->AddControl(widgets.get());
         layoutRow->name = row.control;
@@ -172,15 +183,45 @@ void ParamPageWidget::buildReadingPanel()
 void ParamPageWidget::ApplyTexts()
 {
     for (int i = 0; i < stbSS->count(); ++i)
-        stbSS->setTabText(i, LangText(stbSS->widget(i)->objectName()));
+        stbSS->setTabText(i, LangText(ParamTabCaptionKey(stbSS->widget(i)->objectName())));
     for (const auto &w : m_rows) {
         if (const ParamRow *row = m_page.row(w->control))
             w->ApplyTexts(*row);
     }
-    for (QPushButton *b : {btnSet, btnGet, btnLoad, btnSave, btnRTC, Button9, btnAdvancedSettings})
+    for (QPushButton *b : {btnSet, btnGet, btnLoad, btnSave, btnRTC})
         b->setText(LangText(b->objectName()));
+    Button9->setText(LangText(QStringLiteral("Lang_Word_FactoryPS")));
+    btnAdvancedSettings->setText(LangText(QStringLiteral("Lang_Word_AdvancedSettings")));
     m_readingText->setText(LangText(QStringLiteral("pnlReading")));
     applyMenuTexts();
+    showNotes();
+    fitLabels();
+}
+
+void ParamPageWidget::showNotes()
+{
+    for (const auto &[note, label] : std::as_const(m_notes))
+        label->setText(ParamNoteText(*note, m_page.units));
+}
+
+void ParamPageWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitLabels();
+}
+
+void ParamPageWidget::fitLabels()
+{
+    QHash<QString, int> widest;
+    for (const auto &w : m_rows) {
+        const QString &tab = m_page.row(w->control)->tab;
+        widest[tab] = qMax(widest.value(tab), w->label->sizeHint().width());
+    }
+    for (const auto &w : m_rows) {
+        w->label->setFixedWidth(qMax(MinLabelWidth, widest.value(m_page.row(w->control)->tab)));
+        w->line->setFixedWidth(qMax(LineWidth, w->line->layout()->sizeHint().width()));
+    }
 }
 
 void ParamPageWidget::refresh()
@@ -191,6 +232,7 @@ void ParamPageWidget::refresh()
     }
     if (Label7)
         Label7->setText(m_page.DensityRangeText());
+    showNotes();
     if (txtSupport_BtSimplePairing)
         txtSupport_BtSimplePairing->setText(LangText(m_page.SimplePairingNoteKey()));
     if (ParamRowWidgets *name = m_rowByControl.value(QStringLiteral("txtWName")); name && name->keyFilter) {

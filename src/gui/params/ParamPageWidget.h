@@ -10,10 +10,12 @@
 #include "params/ParamReader.h"
 #include "params/ParamSession.h"
 #include "params/ParamWriter.h"
-#include "params/StationApply.h"
 #include "params/RowLayout.h"
+#include "params/StationApply.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +24,7 @@
 #include <vector>
 
 class ParamRowWidgets;
+struct ParamNote;
 class PrinterJobs;
 class QCheckBox;
 class QFrame;
@@ -106,7 +109,13 @@ signals:
     /// The production-line window wrote to the printer: the window reconnects.
     void productionSettingsApplied();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    /// Widens each tab's label column to its longest caption, so no caption is cut.
+    void fitLabels();
+    void showNotes();
     void buildTabs();
     void buildButtons();
     void buildReadingPanel();
@@ -139,6 +148,8 @@ private:
     QString m_model;
     std::vector<std::unique_ptr<ParamRowWidgets>> m_rows;
     QHash<QString, ParamRowWidgets *> m_rowByControl;
+    /// The unit and range notes beside the fields, with what each says.
+    QList<QPair<const ParamNote *, QLabel *>> m_notes;
     QHash<QString, QWidget *> m_tabs;
     QHash<QString, std::shared_ptr<TObj_Ult_PrtParaManage>> m_layouts;
     QLabel *m_readingText = nullptr;

@@ -12,7 +12,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-namespace {
+namespace
+{
 
 constexpr int FlagWidth = 18;
 constexpr int LabelWidth = 170;
@@ -28,7 +29,8 @@ QLineEdit *newBox(QWidget *parent, const QString &name, int width)
 
 } // namespace
 
-ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget) : line(lineWidget), control(row.control)
+ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget)
+    : line(lineWidget), control(row.control)
 {
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,8 +45,8 @@ ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget) : lin
         layout->addSpacing(FlagWidth + 4);
     }
     label = new QLabel(line);
-    label->setObjectName(row.labelKey);
-    label->setFixedWidth(LabelWidth);
+    label->setObjectName(row.labelName);
+    label->setFixedWidth(LabelWidth); // widened to the tab's longest caption once texts are in
     layout->addWidget(label);
 
     switch (row.kind) {
@@ -58,8 +60,8 @@ ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget) : lin
         edit = newBox(line, row.control, ControlWidth);
         if (row.control.startsWith(QLatin1String("DynamicPara_"))) {
             // User codes take hexadecimal digits and are shown upper-cased when left.
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), edit));
             QLineEdit *e = edit;
             QObject::connect(edit, &QLineEdit::editingFinished, edit,
                              [e] { e->setText(DynamicCodeOnLeave(e->text())); });
@@ -72,7 +74,8 @@ ParamRowWidgets::ParamRowWidgets(const ParamRow &row, QWidget *lineWidget) : lin
     case RowKind::Mac: {
         const int count = row.kind == RowKind::Address ? 4 : 6;
         for (int i = 1; i <= count; ++i) {
-            QLineEdit *box = newBox(line, row.control + QString::number(i), row.kind == RowKind::Address ? 44 : 30);
+            QLineEdit *box =
+                newBox(line, row.control + QString::number(i), row.kind == RowKind::Address ? 44 : 30);
             if (row.kind == RowKind::Address)
                 GuardEdit(box, box->objectName());
             boxes.append(box);
@@ -135,13 +138,16 @@ void ParamRowWidgets::ApplyTexts(const ParamRow &row)
     if (row.control.startsWith(QLatin1String("DynamicPara_"))) {
         for (const DynamicRowSpec &spec : DynamicRowSpecs()) {
             if (row.control == QLatin1String(spec.id()))
-                label->setText(LangText(QStringLiteral("Lang_All_00210352_13")) + QLatin1Char('(')
-                               + LangText(QLatin1String(spec.nameKey)) + QLatin1Char(')')
-                               + LangText(QStringLiteral("Lang_All_00010002_11")));
+                label->setText(LangText(QStringLiteral("Lang_All_00210352_13")) + QLatin1Char('(') +
+                               LangText(QLatin1String(spec.nameKey)) + QLatin1Char(')') +
+                               LangText(QStringLiteral("Lang_All_00010002_11")));
         }
         return;
     }
-    label->setText(LangText(row.labelKey));
+    QString caption = LangText(row.labelKey);
+    if (row.labelColon)
+        caption += LangText(QStringLiteral("Lang_All_00010002_11"));
+    label->setText(caption);
 }
 
 void ParamRowWidgets::setShown(bool shown)

@@ -7,6 +7,7 @@
 #include "protocol/CommandLayer.h"
 #include "status/TestPage.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QWidget *withUnit(QLineEdit *edit, QWidget *parent)
 {
@@ -43,11 +45,20 @@ TForm3::TForm3(PrinterJobs &jobs, QWidget *parent) : QDialog(parent), m_jobs(job
     }
     btnSet = new QPushButton(this);
     btnSet->setObjectName(QStringLiteral("btnSet"));
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto *form = new QFormLayout(this);
+    form->setSizeConstraint(QLayout::SetMinimumSize); // the dialog grows with its texts
     form->addRow(new QLabel(this), withUnit(Edit6, this));
     form->addRow(new QLabel(this), withUnit(Edit7, this));
-    form->addRow(btnSet);
+    // Set sends and closes; Cancel closes without sending anything.
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(btnSet, QDialogButtonBox::AcceptRole);
+    buttons->addButton(btnCancel, QDialogButtonBox::RejectRole);
+    form->addRow(buttons);
+    setMinimumWidth(320);
     connect(btnSet, &QPushButton::clicked, this, &TForm3::btnSetClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TForm3::showEvent(QShowEvent *event)
@@ -68,6 +79,7 @@ void TForm3::FormShow()
     if (auto *label = qobject_cast<QLabel *>(form->itemAt(1, QFormLayout::LabelRole)->widget()))
         label->setText(LangText(QStringLiteral("FormAdvC_lblC_Gap")));
     btnSet->setText(LangText(QStringLiteral("btnSet")));
+    btnCancel->setText(LangText(QStringLiteral("_Cancel")));
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
@@ -87,10 +99,11 @@ void TForm3::btnSetClick()
     const QString paper = Edit6->text();
     const QString gap = Edit7->text();
     btnSet->setEnabled(false);
-    const bool started = m_jobs.Run([paper, gap] { SendAdvancedCalibration(Cmd(), paper, gap); }, this, [this] {
-        btnSet->setEnabled(true);
-        close();
-    });
+    const bool started = m_jobs.Run([paper, gap] { SendAdvancedCalibration(Cmd(), paper, gap); }, this,
+                                    [this] {
+                                        btnSet->setEnabled(true);
+                                        close();
+                                    });
     if (!started)
         btnSet->setEnabled(true);
 }

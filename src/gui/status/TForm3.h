@@ -17,6 +17,7 @@ public:
     QLineEdit *Edit6 = nullptr; // paper height
     QLineEdit *Edit7 = nullptr; // gap
     QPushButton *btnSet = nullptr;
+    QPushButton *btnCancel = nullptr;
 
     void FormShow();
     void btnSetClick();

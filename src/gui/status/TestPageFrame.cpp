@@ -1,6 +1,7 @@
 #include "TestPageFrame.h"
 #include "model/ModelGroups.h"
 
+#include "../app/StatusLine.h"
 #include "TForm3.h"
 
 #include "base/AppDialogs.h"
@@ -15,7 +16,8 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int ButtonWidth = 160;
 constexpr int ButtonHeight = 30;
@@ -24,14 +26,22 @@ constexpr int ButtonHeight = 30;
 QString captionKey(TestAction action, const char *control)
 {
     switch (action) {
-    case TestAction::AdvancedCalibration: return QStringLiteral("btnAC");
-    case TestAction::CutterTest: return QStringLiteral("btnCCT");
-    case TestAction::BuzzerTest: return QStringLiteral("btnBFT");
-    case TestAction::LearnWithPaper: return QStringLiteral("btnAutoLearnWithPaper");
-    case TestAction::LearnWithoutPaper: return QStringLiteral("btnAutoLearnWithoutPaper");
-    case TestAction::LearnLabel: return QStringLiteral("btnAutoLearnWithLabel");
-    case TestAction::LearnBlackMark: return QStringLiteral("btnAutoLearnWithBlackmark");
-    default: return QString::fromLatin1(control);
+    case TestAction::AdvancedCalibration:
+        return QStringLiteral("btnAC");
+    case TestAction::CutterTest:
+        return QStringLiteral("btnCCT");
+    case TestAction::BuzzerTest:
+        return QStringLiteral("btnBFT");
+    case TestAction::LearnWithPaper:
+        return QStringLiteral("btnAutoLearnWithPaper");
+    case TestAction::LearnWithoutPaper:
+        return QStringLiteral("btnAutoLearnWithoutPaper");
+    case TestAction::LearnLabel:
+        return QStringLiteral("btnAutoLearnWithLabel");
+    case TestAction::LearnBlackMark:
+        return QStringLiteral("btnAutoLearnWithBlackmark");
+    default:
+        return QString::fromLatin1(control);
     }
 }
 
@@ -44,8 +54,8 @@ struct ActResult {
 } // namespace
 
 TestPageFrame::TestPageFrame(QWidget *body, PrinterJobs &jobs, AppDialogs *dialogs,
-                             std::function<PrinterTraits()> traits, std::function<QString()> secondPrinterList,
-                             QObject *parent)
+                             std::function<PrinterTraits()> traits,
+                             std::function<QString()> secondPrinterList, QObject *parent)
     : QObject(parent), m_body(body), m_jobs(jobs), m_dialogs(dialogs), m_traits(std::move(traits)),
       m_secondList(std::move(secondPrinterList)), m_statusLine(new QLabel(body))
 {
@@ -58,6 +68,7 @@ TestPageFrame::TestPageFrame(QWidget *body, PrinterJobs &jobs, AppDialogs *dialo
         m_buttons.insert(int(action), button);
     }
     m_statusLine->setObjectName(QStringLiteral("lblTestStatus"));
+    MarkAsStatusLine(m_statusLine);
     m_statusLine->setGeometry(23, 400, 3 * ButtonWidth + 46, 48);
     m_statusLine->setWordWrap(true);
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -93,7 +104,8 @@ bool TestPageFrame::confirmed(TestAction action) const
                                   [action](const TestButton &b) { return b.action == action; });
     if (def == TestButtons().end() || !def->asksFirst || !m_dialogs)
         return true;
-    return m_dialogs->AskQuestion(LangText(QStringLiteral("Lang_Test_AskFirst")).arg(actionName(action)), 140, 460);
+    return m_dialogs->AskQuestion(LangText(QStringLiteral("Lang_Test_AskFirst")).arg(actionName(action)), 140,
+                                  460);
 }
 
 QString TestPageFrame::actionName(TestAction action) const

@@ -1,5 +1,7 @@
 #include "ui/JobBar.h"
 
+#include "../app/StatusLine.h"
+
 #include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
 
@@ -14,6 +16,7 @@ JobBar::JobBar(PrinterJobs &jobs, QWidget *parent)
 {
     setObjectName(QStringLiteral("pnlJob"));
     m_status->setObjectName(QStringLiteral("lblJobStatus"));
+    MarkAsStatusLine(m_status);
     m_progress->setObjectName(QStringLiteral("pgbJob"));
     m_cancel->setObjectName(QStringLiteral("btnJobCancel"));
     m_mode->setObjectName(QStringLiteral("lblReplyTiming"));
@@ -60,9 +63,11 @@ void JobBar::ShowMode(const QString &text)
 
 void JobBar::jobStarted(bool longJob)
 {
-    ShowText(QString());
+    // Short jobs (the probe after every model or language change among them) leave the
+    // line as it was: it still tells the outcome of what the user last did.
     if (!longJob)
         return;
+    ShowText(QString());
     m_progress->setRange(0, 0); // busy until the first step says how far
     m_progress->show();
     m_cancel->setText(LangText(QStringLiteral("_Cancel")));

@@ -3,18 +3,20 @@
 
 #include "TfrmSetTool.h"
 
+#include "JobBar.h"
 #include "PagePanel.h"
 #include "PrinterPanel.h"
-#include "JobBar.h"
 #include "ReplyTimingBox.h"
 
 #include "../app/GuiDialogs.h"
+#include "../app/StatusLine.h"
 #include "../lang/LanguageFont.h"
 
 #include "app/AppContext.h"
-#include "base/ProgramFolder.h"
 #include "app/TGlobalVar.h"
+#include "base/ProgramFolder.h"
 #include "lang/LangFile.h"
+#include "lang/SayAgain.h"
 #include "lang/TConstLangV.h"
 #include "lang/TextLists.h"
 #include "model/ModelBox.h"
@@ -67,8 +69,8 @@ void TfrmSetTool::ApplyMainWindowTexts()
     const CaptionTexts captionTexts{LangText(QStringLiteral("Caption")),
                                     LangText(QStringLiteral("Lang_All_00210171_12")),
                                     LangText(QStringLiteral("Lang_CaptionPartComp"))};
-    QString caption = oem ? OemMainCaption(*oem, captionTexts, version)
-                          : captionTexts.caption + QStringLiteral("  ") + version;
+    QString caption =
+        oem ? OemMainCaption(*oem, captionTexts, version) : captionTexts.caption + QLatin1Char(' ') + version;
     if (debug && oem)
         caption +=
             QStringLiteral(" (") + oem->ToolType + QLatin1Char(' ') + oem->CompanyKey + QLatin1Char(')');
@@ -163,8 +165,9 @@ void TfrmSetTool::applyBrand()
     }
     m_imgLogo->setVisible(!m_imgLogo->pixmap().isNull());
     m_pnlAbout->setVisible(OemAboutPanelVisible(*oem, globalText("_NoAbout")));
-    const QString title = OemApplicationTitle(*oem, globalText("_AppTitle"));
-    QApplication::setApplicationDisplayName(title);
+    // The profile keeps the application title. It is not made the application's display
+    // name: the window system would add it, untranslated, after every window's title.
+    OemApplicationTitle(*oem, globalText("_AppTitle"));
     m_lblCI->setVisible(oem->CompanyText == 1);
     m_btnAbout->setVisible(oem->AboutButton == 1);
 }
@@ -177,5 +180,21 @@ void TfrmSetTool::languageBoxChanged(int index)
     LanguageBoxState::Hooks hooks;
     hooks.applyTexts = [this] { ApplyMainWindowTexts(); };
     hooks.reloadCommonTexts = [] { ReloadCommonTexts(Cmd().Texts); };
-    m_languageBox.Choose(index, *store, ProgramFolder(), hooks);
+    const QString before = CurrentLangID();
+    if (m_languageBox.Choose(index, *store, ProgramFolder(), hooks))
+        sayStatusLinesAgain(before);
+}
+
+void TfrmSetTool::sayStatusLinesAgain(const QString &fromLcid)
+{
+    // What a status line says stays true after the switch; only its language changes.
+    const QList<QLabel *> labels = findChildren<QLabel *>();
+    for (QLabel *line : labels) {
+        if (!line->property(StatusLineProperty).toBool() || line->text().isEmpty())
+            continue;
+        const QString said = SayAgain(line->text(), fromLcid, CurrentLangID());
+        line->setText(said);
+        if (!line->toolTip().isEmpty())
+            line->setToolTip(said);
+    }
 }

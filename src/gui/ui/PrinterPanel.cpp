@@ -63,7 +63,12 @@ PrinterPanel::PrinterPanel(QWidget *parent) : QWidget(parent)
     infoLayout->addRow(lblVersion, edtVersion);
     infoLayout->addRow(lblNO, txtNO);
     infoLayout->addRow(lblCutTimes, edtCutTimes);
-    infoLayout->addRow(lblPrtL, edtPrtL);
+    // The printed length is counted in metres: the unit stands beside the figure.
+    Label2 = named(new QLabel(grbPrinterInfo), "Label2");
+    auto *lengthRow = new QHBoxLayout;
+    lengthRow->addWidget(edtPrtL, 1);
+    lengthRow->addWidget(Label2);
+    infoLayout->addRow(lblPrtL, lengthRow);
     infoLayout->addRow(btnGetPrinterInfo);
 
     grbPrinterState = named(new QGroupBox(this), "grbPrinterState");
@@ -96,6 +101,7 @@ void PrinterPanel::ApplyTexts()
     lblNO->setText(LangText(QStringLiteral("lblNo")));
     lblCutTimes->setText(LangText(QStringLiteral("lblCutTimes")));
     lblPrtL->setText(LangText(QStringLiteral("lblPrtL")));
+    Label2->setText(LangText(QStringLiteral("lblPrintLengthUnit")));
     btnGetPrinterInfo->setText(LangText(QStringLiteral("btnGetPrinterInfo")));
     grbPrinterState->setTitle(LangText(QStringLiteral("grbPrinterState")));
     btnGetState->setText(LangText(QStringLiteral("btnGetState")));
@@ -108,6 +114,12 @@ void PrinterPanel::ClearPrinterState()
     for (QLineEdit *field : {edtVersion, txtNO, edtCutTimes, edtPrtL})
         field->clear();
     REStatus->clear();
+}
+
+void PrinterPanel::ShowCutCounter(bool shown)
+{
+    lblCutTimes->setVisible(shown);
+    edtCutTimes->setVisible(shown);
 }
 
 void PrinterPanel::UpdatePortButton()

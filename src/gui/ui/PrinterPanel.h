@@ -28,6 +28,7 @@ public:
     QLabel *lblNO = nullptr;
     QLabel *lblCutTimes = nullptr;
     QLabel *lblPrtL = nullptr;
+    QLabel *Label2 = nullptr; ///< the unit of the printed length
     QLineEdit *edtVersion = nullptr;
     QLineEdit *txtNO = nullptr;
     QLineEdit *edtCutTimes = nullptr;
@@ -46,4 +47,6 @@ public:
     /// Forgets what the last printer told (information and status): after a model
     /// change or a connection that failed, none of it is known any more.
     void ClearPrinterState();
+    /// The cut counter's row, for models that count their cuts.
+    void ShowCutCounter(bool shown);
 };

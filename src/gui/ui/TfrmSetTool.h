@@ -4,8 +4,8 @@
 // Later frames fill the pages; the shell switches between them, lays the window out
 // per language and applies its texts.
 
-#include "base/PrinterJobs.h"
 #include "app/StartupArgs.h"
+#include "base/PrinterJobs.h"
 #include "lang/LanguageSwitch.h"
 #include "model/ModelBox.h"
 
@@ -103,6 +103,7 @@ private:
     void ComboBox5Change();
     ModelBox modelBox() const;
     void languageBoxChanged(int index);
+    void sayStatusLinesAgain(const QString &fromLcid);
     void startupTimerFired();
     QString toolbarKeyOf(QAbstractButton *button) const;
 

@@ -3,6 +3,9 @@
 
 #include "base/EmbeddedIni.h"
 #include "lang/LangFile.h"
+#include "params/ParamLabels.h"
+#include "params/ParamPage.h"
+#include "params/ParamTable.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -11,7 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString LangDir = QStringLiteral(VEXEL_SOURCE_DIR "/data/lang/");
 
@@ -31,8 +35,10 @@ QSet<QString> keysOf(const QString &lcid)
 /// literal of the key families ("Lang_...", "_MSG_...", "_Err_...", ...).
 QSet<QString> keysReadByTheCode()
 {
-    static const QRegularExpression lookup(
-        QStringLiteral(R"re((?:LangText|storeText)\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*"([^"]+)")re"));
+    static const QRegularExpression lookup(QStringLiteral(
+        R"re((?:LangText|storeText|FilesEnv::text)\(\s*(?:QStringLiteral|QLatin1String|L)?\(?\s*"([^"]+)")re"));
+    // The windows' own short-hand lookups, text("..."), are read in the window sources only.
+    static const QRegularExpression windowLookup(QStringLiteral(R"re([^A-Za-z_>.]text\(\s*"([^"]+)")re"));
     static const QRegularExpression family(
         QStringLiteral(R"re("((?:Lang_|_MSG_|_Err_|_E_|Cli_Err_|FormDownloadFont_|btnT_)[A-Za-z0-9_]*)")re"));
     QSet<QString> keys;
@@ -43,7 +49,10 @@ QSet<QString> keysReadByTheCode()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        for (const QRegularExpression *re : {&lookup, &family}) {
+        const bool window = file.fileName().contains(QLatin1String("/src/gui/"));
+        for (const QRegularExpression *re : {&lookup, &family, &windowLookup}) {
+            if (re == &windowLookup && !window)
+                continue;
             auto matches = re->globalMatch(text);
             while (matches.hasNext())
                 keys.insert(matches.next().captured(1));
@@ -84,6 +93,33 @@ TEST(LanguageFiles, EveryKeyTheCodeReadsIsInEveryLanguage)
         for (const QString &key : used) {
             EXPECT_FALSE(ini.value(lcid, key).isEmpty())
                 << "UtilityLanguage_" << lcid.toStdString() << ".ini: no text for " << key.toStdString();
+        }
+    }
+}
+
+/// The parameter page's captions come from tables, not literals: every row of the
+/// parameter table has a label, and every label and tab caption a text in every language.
+TEST(LanguageFiles, EveryParameterCaptionIsInEveryLanguage)
+{
+    QSet<QString> used;
+    for (const ParamSpec &spec : ParamTable()) {
+        const QString control = QLatin1String(spec.control);
+        if (control.startsWith(QLatin1String("DynamicPara_")))
+            continue; // their captions are message texts the sources name
+        const ParamLabel *label = FindParamLabel(control);
+        if (!label) {
+            ADD_FAILURE() << "no label for the row " << spec.control;
+            continue;
+        }
+        used.insert(QLatin1String(label->key));
+    }
+    for (const QString &tab : ParamTabs())
+        used.insert(ParamTabCaptionKey(tab));
+    for (const QString &lcid : KnownLangIDs()) {
+        const EmbeddedIni ini(langFile(lcid));
+        for (const QString &key : used) {
+            EXPECT_FALSE(ini.value(lcid, key).trimmed().isEmpty())
+                << "UtilityLanguage_" << lcid.toStdString() << ".ini: no caption for " << key.toStdString();
         }
     }
 }

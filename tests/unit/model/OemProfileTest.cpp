@@ -80,15 +80,18 @@ TEST_F(OemProfileTest, HouseProfileOffersItsListsAndNotesLanguagesInDebugMode)
     house.GetPrinterList(list);
     EXPECT_EQ(list, HousePrinterListText());
     EXPECT_EQ(OemPrinterList(house, QStringLiteral("FROM-FILE")), list);
-    EXPECT_EQ(house.LangNames, QStringLiteral("简体中文,繁體中文,English,Español,Русский"));
+    // Every language the program has files for, in the files' order.
+    EXPECT_EQ(house.LangNames,
+              QStringLiteral("简体中文,繁體中文,English,Español,Français,日本語,Português,Русский"));
+    EXPECT_EQ(house.LangIDs, QStringLiteral("2052,1028,1033,1034,1036,1041,1046,1049"));
     EXPECT_EQ(OemVersion(house, QStringLiteral("V9.9")), QStringLiteral("V1.0.0.26"));
 
     env.debugMode = true;
     TVexelVexel debugHouse(env);
     const QStringList names = debugHouse.LangNames.split(QLatin1Char(','));
-    ASSERT_EQ(names.size(), 7);
+    ASSERT_EQ(names.size(), 8);
     EXPECT_EQ(names.first(), QStringLiteral("简体中文(备注:简体中文)"));
-    EXPECT_EQ(names.last(), QStringLiteral("Français(备注:法语)"));
+    EXPECT_EQ(names.last(), QStringLiteral("Русский(备注:俄语)"));
 }
 
 TEST_F(OemProfileTest, NeutralProfileTakesTheLanguageFilesWording)
@@ -103,7 +106,7 @@ TEST_F(OemProfileTest, NeutralProfileTakesTheLanguageFilesWording)
     EXPECT_EQ(OemPrinterList(neutral, QStringLiteral("M1,M2"), notice), QStringLiteral("M1,M2"));
     EXPECT_EQ(OemMainCaption(neutral, {QStringLiteral("Cap"), QString(), QString()},
                              OemVersion(neutral, QStringLiteral("V9"))),
-              QStringLiteral("Cap  V9"));
+              QStringLiteral("Cap V9"));
     EXPECT_TRUE(OemAboutPanelVisible(neutral, QStringLiteral("0")));
     EXPECT_FALSE(OemAboutPanelVisible(neutral, QStringLiteral("1")));
     EXPECT_EQ(OemApplicationTitle(neutral, QStringLiteral("File Title")), QStringLiteral("File Title"));
@@ -138,9 +141,9 @@ TEST_F(OemProfileTest, CaptionStyles)
         const char *caption;
     };
     const Case cases[] = {
-        {0, 1, "S", "Cap  V1"},       {1, 0, "", "Cap  V1"},
-        {1, 1, "", "Word  V1"},       {1, 0, "Brand", "Cap  V1  (Brand)"},
-        {2, 1, "S", "Cap  V1  Comp"},
+        {0, 1, "S", "Cap V1"},      {1, 0, "", "Cap V1"},
+        {1, 1, "", "Word V1"},      {1, 0, "Brand", "Cap V1 (Brand)"},
+        {2, 1, "S", "Cap V1 Comp"},
     };
     for (const Case &c : cases) {
         oem.CaptionStyle = c.style;

@@ -137,7 +137,7 @@ TEST_F(WriteSafetyTest, AWriteThatDoesNotReachThePrinterEndsTheSequenceAndNamesW
     EXPECT_EQ(outcome.start, WriteStart::WriteFailed);
     EXPECT_EQ(outcome.notWritten, (QStringList{S("txtTearOff"), S("txtDensity")}));
     EXPECT_TRUE(outcome.message.startsWith(S("Lang_Param_NotWritten|"))) << qPrintable(outcome.message);
-    EXPECT_TRUE(outcome.message.contains(S("lblP_TearOff"))) << qPrintable(outcome.message);
+    EXPECT_TRUE(outcome.message.contains(S("lblZTearOff"))) << qPrintable(outcome.message);
     for (const QByteArray &frame : link.state().written)
         EXPECT_FALSE(frame.contains("reset_printer")) << "no restart after a failed write";
     EXPECT_FALSE(cmd.PortIsOpen);
