@@ -11,14 +11,16 @@
 
 // Every entry point the program uses, by name; a typed pointer each, null when missing.
 #define CMDS_ENTRY_POINTS(X)                                                                                 \
-    X(CmdsInit) X(Cmds_SetIsDebug) X(Cmds_SetBaseDbgPath) X(Cmds_SetLogFile) X(Cmds_SetToolType)             \
-    X(Cmds_SetOemCo) X(Cmds_TrySetAppToReady) X(Cmds_GetAppIsReady) X(Cmds_RegCommunicationED)               \
-    X(Cmds_RegIoIsPortOpen) X(Cmds_RegIoOpenPort) X(Cmds_RegIoClosePort) X(Cmds_RegIoWriteData)              \
-    X(Cmds_RegIoReadData) X(Cmds_SetPrinterDefName) X(Cmds_SetPrinterBasName) X(Cmds_TransformPrtName)       \
-    X(Cmds_GetPermissionByNo) X(Cmds_GetPrtFirmwareLastOutputInfo) X(Cmds_PrtDown_FontLib_font_download)     \
-    X(Cmds_PrtDown_FontLib_font_download__Stop) X(Cmn_GetHexadecimalStrNum) X(Cmn_HexadecimalStrToBytes)    \
-    X(Cmn_BytesToStrByCharUntilZero) X(Cmds_IsPortOpen) X(Cmds_OpenPort) X(Cmds_ClosePort)                  \
-    X(Cmds_WriteData) X(Cmds_ReadData) X(CmdsUnInit)
+    X(CmdsInit)                                                                                              \
+    X(Cmds_SetIsDebug) X(Cmds_SetBaseDbgPath) X(Cmds_SetLogFile) X(Cmds_SetToolType) X(Cmds_SetOemCo)        \
+        X(Cmds_TrySetAppToReady) X(Cmds_GetAppIsReady) X(Cmds_RegCommunicationED) X(Cmds_RegIoIsPortOpen)    \
+            X(Cmds_RegIoOpenPort) X(Cmds_RegIoClosePort) X(Cmds_RegIoWriteData) X(Cmds_RegIoReadData)        \
+                X(Cmds_SetPrinterDefName) X(Cmds_SetPrinterBasName) X(Cmds_TransformPrtName)                 \
+                    X(Cmds_GetPermissionByNo) X(Cmds_GetPrtFirmwareLastOutputInfo)                           \
+                        X(Cmds_PrtDown_FontLib_font_download) X(Cmds_PrtDown_FontLib_font_download__Stop)    \
+                            X(Cmn_GetHexadecimalStrNum) X(Cmn_HexadecimalStrToBytes)                         \
+                                X(Cmn_BytesToStrByCharUntilZero) X(Cmds_IsPortOpen) X(Cmds_OpenPort)         \
+                                    X(Cmds_ClosePort) X(Cmds_WriteData) X(Cmds_ReadData) X(CmdsUnInit)
 
 #define CMDS_DECLARE_ENTRY(name) name##_Fn name = nullptr;
 struct CommandSupportLibrary::EntryPoints {
@@ -26,7 +28,8 @@ struct CommandSupportLibrary::EntryPoints {
 };
 #undef CMDS_DECLARE_ENTRY
 
-namespace {
+namespace
+{
 
 /// A caller buffer for a text answer of the library; zeroed, so "no answer" reads empty.
 template <size_t Capacity> using TextBuffer = std::array<char16_t, Capacity>;
@@ -60,7 +63,8 @@ CommandSupportLibrary::~CommandSupportLibrary()
 
 QString CommandSupportLibrary::LibraryPath() const
 {
-    const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    const QString folder =
+        m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
     return QDir(folder).filePath(QStringLiteral("PrtDll/PrtCommandsDll.so"));
 }
 
@@ -165,7 +169,8 @@ bool CommandSupportLibrary::GetPrtFirmwareLastOutputInfo(const QString &serviceA
     const bool ok = m_fn->Cmds_GetPrtFirmwareLastOutputInfo(
         serviceAddress.toStdU16String().c_str(), model.toStdU16String().c_str(), latest.data(), link.data(),
         answer3.data(), answer4.data(), answer5.data());
-    info = {FromBuffer(latest), FromBuffer(link), FromBuffer(answer3), FromBuffer(answer4), FromBuffer(answer5)};
+    info = {FromBuffer(latest), FromBuffer(link), FromBuffer(answer3), FromBuffer(answer4),
+            FromBuffer(answer5)};
     return ok;
 }
 
@@ -177,8 +182,8 @@ QByteArray CommandSupportLibrary::StartFontLibDownload(const QString &path)
     int32_t number = 0;
     std::array<uint8_t, CmdsRunIdCapacity> runId{};
     int32_t runIdLength = 0;
-    m_fn->Cmds_PrtDown_FontLib_font_download(path.trimmed().toStdU16String().c_str(), errorText.data(), &number,
-                                             runId.data(), &runIdLength);
+    m_fn->Cmds_PrtDown_FontLib_font_download(path.trimmed().toStdU16String().c_str(), errorText.data(),
+                                             &number, runId.data(), &runIdLength);
     const int length = qBound(0, int(runIdLength), CmdsRunIdCapacity);
     return QByteArray(reinterpret_cast<const char *>(runId.data()), length);
 }

@@ -1,5 +1,8 @@
 #include "firmware/FirmwareHook.h"
+#include "firmware/CheckPrtFwVerGroup.h"
+#include "firmware/CheckVerHook.h"
 #include "firmware/FirmwarePage.h"
+#include "firmware/ScreenFileGroup.h"
 
 #include "app/AppContext.h"
 #include "app/GuiDialogs.h"
@@ -24,6 +27,7 @@ FirmwarePage *InstallFirmwarePage(TfrmSetTool *window)
     auto *layout = new QVBoxLayout(panel->body());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
+    page->HostGroups(new CheckPrtFwVerGroup(ScreenEnvOf(window)), new ScreenFileGroup(ScreenEnvOf(window)));
     QObject::connect(window, &TfrmSetTool::modelChanged, page, [page](const QString &, const QString &) {
         page->ApplyTexts(); // every language switch ends with a model change
         page->ConfigureForModel();

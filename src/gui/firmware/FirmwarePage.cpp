@@ -1,5 +1,7 @@
 #include "firmware/FirmwarePage.h"
+#include "firmware/CheckPrtFwVerGroup.h"
 #include "firmware/FirmwareJobStart.h"
+#include "firmware/ScreenFileGroup.h"
 #include "firmware/TfraDownFirmware.h"
 
 #include "base/AppDialogs.h"
@@ -115,8 +117,34 @@ void FirmwarePage::buildTestProgramGroup()
     connect(btnSwtToTstPgm, &QPushButton::clicked, this, &FirmwarePage::btnSwtToTstPgmClick);
 }
 
+void FirmwarePage::HostGroups(CheckPrtFwVerGroup *check, ScreenFileGroup *screen)
+{
+    const auto take = [this](QGroupBox *&place, QGroupBox *group) {
+        const bool shown = !place->isHidden();
+        delete layout()->replaceWidget(place, group);
+        delete place;
+        place = group;
+        group->setVisible(shown);
+    };
+    take(m_grpCheckPrtFwVer, check);
+    take(m_grpDownScreenFile, screen);
+    m_checkGroup = check;
+    m_screenGroup = screen;
+    connect(screen, &ScreenFileGroup::busyChanged, this, [this](bool busy) {
+        for (QWidget *other :
+             {static_cast<QWidget *>(m_grpCheckPrtFwVer), static_cast<QWidget *>(m_grpDownloadEnvVar),
+              static_cast<QWidget *>(m_grpDownDFU), static_cast<QWidget *>(m_grpSwtToTstPgm)})
+            other->setEnabled(!busy);
+    });
+    ApplyTexts();
+}
+
 void FirmwarePage::ApplyTexts()
 {
+    if (m_checkGroup)
+        m_checkGroup->ApplyTexts();
+    if (m_screenGroup)
+        m_screenGroup->ApplyTexts();
     m_grpCheckPrtFwVer->setTitle(FirmwareEnv::text("grpCheckPrtFwVer"));
     m_grpDownloadEnvVar->setTitle(FirmwareEnv::text("grpDownloadEnvVar"));
     m_grpDownDFU->setTitle(FirmwareEnv::text("grpDownDFU"));

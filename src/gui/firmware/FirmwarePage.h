@@ -9,11 +9,13 @@
 
 #include <QWidget>
 
+class CheckPrtFwVerGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class ScreenFileGroup;
 class TfraDownFirmware;
 
 class FirmwarePage : public QWidget
@@ -22,9 +24,11 @@ class FirmwarePage : public QWidget
 public:
     explicit FirmwarePage(const FirmwareEnv &env, QWidget *parent = nullptr);
 
-    /// The groups a frame of its own goes into (their layout is ready for it).
     QGroupBox *grpCheckPrtFwVer() const { return m_grpCheckPrtFwVer; }
     QGroupBox *grpDownScreenFile() const { return m_grpDownScreenFile; }
+    /// The version check and the display files are groups of their own; they take the
+    /// places (and names) of the page's empty ones, and a display download locks the rest.
+    void HostGroups(CheckPrtFwVerGroup *check, ScreenFileGroup *screen);
 
     /// Shows the groups the model has.
     void ConfigureForModel();
@@ -59,5 +63,7 @@ private:
     QGroupBox *m_grpDownScreenFile;
     QGroupBox *m_grpSwtToTstPgm;
     QLabel *lblEnvVar = nullptr;
+    CheckPrtFwVerGroup *m_checkGroup = nullptr;
+    ScreenFileGroup *m_screenGroup = nullptr;
     bool m_updating = false;
 };
