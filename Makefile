@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # Builds from several checkouts on this machine take turns instead of fighting for two cores.
 LOCK := flock /tmp/vexel-build.lock
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -31,6 +31,14 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bin/vexel-bench
+
+# Installs under CMAKE_INSTALL_PREFIX (default /usr/local); DESTDIR=... stages it elsewhere.
+install: build
+	cmake --install $(BUILD_DIR)
+
+# The .deb, in $(BUILD_DIR)/package/.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB -B package
 
 clean:
 	rm -rf $(BUILD_DIR)
