@@ -88,6 +88,13 @@ else
     cat "$work/fr.txt"
     fail "the installed vexel-cli speaks French from the installed language files (exit $status)"
 fi
+# The window checks its own picture: not blank, and the toolbar shows its captions.
+if run timeout 120 "$root/usr/bin/vexel-utility" -EN --screenshot "$work/window.png" >"$work/window.txt" 2>&1; then
+    pass "the installed window starts and shows its captions"
+else
+    cat "$work/window.txt"
+    fail "the installed window starts and shows its captions"
+fi
 program=$work/home/.local/share/Vexel/Program
 check "the per-user program folder links the installed language files" \
     test "$(readlink "$program/UtilityLanguage_1036.ini")" = "$root/usr/share/vexel/UtilityLanguage_1036.ini"
