@@ -32,7 +32,7 @@ deb=$(ls "$work"/out/*.deb)
 pass "cpack made $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6serialport6 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6serialport6 libsimpleini1 libc6; do
     check "declares the dependency $lib" grep -q "\b$lib\b" <<<"$depends"
 done
 
