@@ -13,7 +13,7 @@ LOCK := flock /tmp/vexel-build.lock
 SAN_DIR ?= build-san
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test bench check-sanitizers clean
+.PHONY: all deps configure build run test bench check-sanitizers install package clean
 
 all: build
 
@@ -39,6 +39,14 @@ bench: build
 
 check-sanitizers: deps
 	SAN_DIR=$(SAN_DIR) FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/check-sanitizers
+
+# Installs under CMAKE_INSTALL_PREFIX (default /usr/local); DESTDIR=... stages it elsewhere.
+install: build
+	cmake --install $(BUILD_DIR)
+
+# The .deb, in $(BUILD_DIR)/package/.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB -B package
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR)
