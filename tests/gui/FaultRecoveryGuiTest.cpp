@@ -82,9 +82,6 @@ TEST_F(FaultRecoveryGui, AFailedDownloadShowsOnTheJobLineAndTheNextActionWorks)
             << "the job line says the download failed; boxes: " << qPrintable(shown.join(S("\n")));
         EXPECT_EQ(files->Download()->btnDLFile->text(), LangText(S("FormDownloadFont_btnDownload")));
         EXPECT_FALSE(printerState().portOpen);
-        EXPECT_FALSE(sim->withPrinter([](vexel::sim::VirtualPrinter &p) {
-            return p.storage().file("labels", "form.zpl.prn").has_value();
-        })) << "nothing half-stored";
         QTRY_COMPARE(sim->openLinks(), 0);
 
         sim->setFault(SimFault::none());

@@ -36,8 +36,9 @@ QString S(const char *text)
 // Short transport time-outs keep the matrix quick; the late reply stays well inside them.
 const QStringList QuickTimeouts = {S("VEXEL_READ_TIMEOUT_MS=400"), S("VEXEL_CONNECT_TIMEOUT_MS=1000"),
                                    S("VEXEL_WRITE_TIMEOUT_MS=2000")};
-// Cells run side by side in groups of this many, so a loaded machine keeps its timing.
-constexpr int CellsAtOnce = 4;
+// Cells run side by side in groups of this many: they mostly wait on the printer, and
+// a group this small keeps a loaded machine within the replies' timing.
+constexpr int CellsAtOnce = 8;
 
 // A pseudo-terminal held open in exclusive mode: a further open of its slave fails
 // with "device busy", as a serial device another program holds.
