@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,6 +19,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <memory>
 
 namespace faultmatrix
@@ -264,13 +264,21 @@ WellBehaved runWellBehaved(const Family &family, FamilyFiles &files, const QStri
     const CliResult saved = RunCli(global + QStringList{S("save"), files.paramFile}, env);
     if (saved.exitCode != 0)
         run.result.problems << S("saving the parameter file fails: ") + saved.err.trimmed().left(300);
+    // Bytes, not text: the file keeps the code page it was saved in.
     QFile prt(files.paramFile);
     if (prt.open(QIODevice::ReadOnly)) {
-        QString text = QString::fromUtf8(prt.readAll());
+        QByteArray bytes = prt.readAll();
         prt.close();
-        text.replace(QRegularExpression(S("_Density=\\d+")), S("_Density=12"));
+        const qsizetype at = bytes.indexOf("_Density=");
+        if (at >= 0) {
+            const qsizetype value = at + qsizetype(qstrlen("_Density="));
+            qsizetype end = value;
+            while (end < bytes.size() && std::isdigit(uchar(bytes.at(end))))
+                ++end;
+            bytes.replace(value, end - value, "12");
+        }
         if (prt.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            prt.write(text.toUtf8());
+            prt.write(bytes);
     }
     QFile::remove(record);
     QElapsedTimer clock;
