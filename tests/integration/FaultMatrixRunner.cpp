@@ -277,8 +277,11 @@ WellBehaved runWellBehaved(const Family &family, FamilyFiles &files, const QStri
                 ++end;
             bytes.replace(value, end - value, "12");
         }
-        if (prt.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Closed before the CLI reads it: an open QFile still holds its bytes.
+        if (prt.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             prt.write(bytes);
+            prt.close();
+        }
     }
     QFile::remove(record);
     QElapsedTimer clock;
