@@ -541,6 +541,11 @@ from lang_layout import LAYOUT_TEXTS  # noqa: E402
 for _key, _texts in LAYOUT_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_faultmatrix import FAULT_TEXTS  # noqa: E402
+
+for _key, _texts in FAULT_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 # The accessory tools: clock, RFID, intelligent variables, system options, display
 # language, about and help.

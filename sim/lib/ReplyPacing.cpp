@@ -46,6 +46,17 @@ Trickle *trickleOf(SimChannel &channel)
     return channel.context()->findChild<Trickle *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The first piece at once, each further one FragmentGapMs after the one before.
+void sendInFragments(SimChannel &channel, const QByteArray &reply, qsizetype pieceBytes)
+{
+    channel.send(reply.left(pieceBytes));
+    if (reply.size() <= pieceBytes)
+        return;
+    const QByteArray rest = reply.mid(pieceBytes);
+    QTimer::singleShot(FragmentGapMs, channel.context(),
+                       [&channel, rest, pieceBytes] { sendInFragments(channel, rest, pieceBytes); });
+}
+
 } // namespace
 
 void startPacing(SimChannel &channel, const ReplyPacing &pacing, const QByteArray &firstTalk)
@@ -59,6 +70,10 @@ void sendPaced(SimChannel &channel, const ReplyPacing &pacing, const QByteArray 
     if (pacing.trickleMs > 0) {
         startPacing(channel, pacing, reply);
         trickleOf(channel)->talk(reply);
+        return;
+    }
+    if (pacing.fragmentBytes > 0) {
+        sendInFragments(channel, reply, pacing.fragmentBytes);
         return;
     }
     if (pacing.splitPauseMs > 0 && reply.size() > 1) {

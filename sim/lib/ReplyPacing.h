@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SimChannel.h"
+#include "SimFault.h"
 
 namespace vexel::sim
 {
@@ -16,6 +17,8 @@ struct ReplyPacing {
     // > 0: every reply goes out in two pieces (the first half, at least one byte, at
     // once; the rest splitPauseMs later).
     int splitPauseMs = 0;
+    // > 0: every reply goes out in pieces of this many bytes, FragmentGapMs apart.
+    qsizetype fragmentBytes = 0;
 
     bool operator==(const ReplyPacing &) const = default;
 };

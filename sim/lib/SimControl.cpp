@@ -40,6 +40,15 @@ QString applyControlLine(SimServer &server, const QString &line)
         server.withPrinter([&](VirtualPrinter &p) { p.setStubborn(setting, how); });
         return command + QLatin1Char(' ') + rest;
     }
+    if (command == QLatin1String("fault")) {
+        const std::optional<SimFault> fault = parseFault(rest);
+        if (!fault)
+            return QStringLiteral("error: bad fault: %1").arg(rest);
+        server.setFault(*fault);
+        return QStringLiteral("fault ") + faultText(*fault);
+    }
+    if (command == QLatin1String("links"))
+        return QStringLiteral("links %1").arg(server.openLinks());
     return QStringLiteral("error: unknown command: %1").arg(command);
 }
 

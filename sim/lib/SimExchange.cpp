@@ -50,20 +50,24 @@ QString describe(const SimFrame &frame)
 void SimExchange::serve(SimChannel &channel, const QByteArray &bytes)
 {
     SimOutput out;
+    bool fragmented = false;
     {
         QMutexLocker lock(&m_shared.mutex);
         out = m_shared.printer.feed(bytes, channel.link);
+        fragmented = m_shared.printer.fault().mode == SimFault::Mode::Fragments;
     }
     for (const SimFrame &frame : std::as_const(out.frames))
         m_recorder.record(frame.raw);
     traceOutput(channel, out);
+    ReplyPacing pacing = m_pacing;
+    if (fragmented)
+        pacing.fragmentBytes = FragmentBytes;
     if (!out.reply.isEmpty() && out.delayMs > 0) {
         const QByteArray reply = out.reply;
-        const ReplyPacing pacing = m_pacing;
         QTimer::singleShot(out.delayMs, channel.context(),
                            [&channel, reply, pacing] { sendPaced(channel, pacing, reply); });
     } else if (!out.reply.isEmpty()) {
-        sendPaced(channel, m_pacing, out.reply);
+        sendPaced(channel, pacing, out.reply);
     }
     if (out.restart) {
         trace(QStringLiteral("%1: printer restarts").arg(channel.name()));
@@ -72,6 +76,12 @@ void SimExchange::serve(SimChannel &channel, const QByteArray &bytes)
         trace(QStringLiteral("%1: dropping the link").arg(channel.name()));
         channel.drop();
     }
+}
+
+void SimExchange::countLink(int change)
+{
+    QMutexLocker lock(&m_shared.mutex);
+    m_shared.openLinks += change;
 }
 
 void SimExchange::attach(SimChannel &channel)

@@ -19,6 +19,8 @@ public:
 
     // A link has just opened (a trickling printer starts talking on it).
     void attach(SimChannel &channel);
+    // A network client came or went; the count tells whether the utility closed its port.
+    void countLink(int change);
     void serve(SimChannel &channel, const QByteArray &bytes);
     void announce(const QString &line);
     void trace(const QString &line) const;

@@ -4,6 +4,27 @@ namespace vexel::sim {
 
 namespace {
 
+using Mode = SimFault::Mode;
+
+// The faults without an amount, by their command-line word.
+struct NamedFault {
+    Mode mode;
+    const char *text;
+};
+constexpr NamedFault namedFaults[] = {
+    {Mode::None, "none"},
+    {Mode::NoReply, "no-reply"},
+    {Mode::Short, "short"},
+    {Mode::Garbage, "garbage"},
+    {Mode::Fragments, "fragments"},
+    {Mode::Junk, "junk"},
+    {Mode::Busy, "busy"},
+    {Mode::RefuseFiles, "refuse-files"},
+    {Mode::LostAck, "lost-ack"},
+    {Mode::RefuseStart, "refuse-start"},
+    {Mode::BadChecksum, "bad-checksum"},
+};
+
 std::optional<qint64> amountAfter(const QString &text, QLatin1String head)
 {
     if (!text.startsWith(head))
@@ -19,52 +40,38 @@ std::optional<qint64> amountAfter(const QString &text, QLatin1String head)
 
 std::optional<SimFault> parseFault(const QString &text)
 {
-    using Mode = SimFault::Mode;
-    if (text == QLatin1String("none"))
-        return SimFault::none();
-    if (text == QLatin1String("no-reply"))
-        return SimFault::of(Mode::NoReply);
-    if (text == QLatin1String("short"))
-        return SimFault::of(Mode::Short);
-    if (text == QLatin1String("garbage"))
-        return SimFault::of(Mode::Garbage);
-    if (text == QLatin1String("refuse-start"))
-        return SimFault::of(Mode::RefuseStart);
-    if (text == QLatin1String("lose-ack"))
-        return SimFault::of(Mode::LoseAck);
-    if (text == QLatin1String("bad-checksum"))
-        return SimFault::of(Mode::BadChecksum);
+    for (const NamedFault &named : namedFaults) {
+        if (text == QLatin1String(named.text))
+            return SimFault::of(named.mode);
+    }
     if (const auto ms = amountAfter(text, QLatin1String("delay:")))
         return SimFault::delay(*ms);
     if (const auto bytes = amountAfter(text, QLatin1String("disconnect-after:")))
         return SimFault::disconnectAfter(*bytes);
     if (const auto packet = amountAfter(text, QLatin1String("lose-ack:")); packet && *packet > 0)
         return SimFault::loseAck(*packet);
+    if (const auto bytes = amountAfter(text, QLatin1String("huge:")))
+        return SimFault::huge(*bytes);
     return std::nullopt;
 }
 
 QString faultText(const SimFault &fault)
 {
-    using Mode = SimFault::Mode;
     switch (fault.mode) {
-    case Mode::None:
-        return QStringLiteral("none");
-    case Mode::NoReply:
-        return QStringLiteral("no-reply");
     case Mode::Delay:
         return QStringLiteral("delay:%1").arg(fault.amount);
-    case Mode::Short:
-        return QStringLiteral("short");
-    case Mode::Garbage:
-        return QStringLiteral("garbage");
     case Mode::DisconnectAfter:
         return QStringLiteral("disconnect-after:%1").arg(fault.amount);
-    case Mode::RefuseStart:
-        return QStringLiteral("refuse-start");
     case Mode::LoseAck:
         return fault.amount == 0 ? QStringLiteral("lose-ack") : QStringLiteral("lose-ack:%1").arg(fault.amount);
-    case Mode::BadChecksum:
-        return QStringLiteral("bad-checksum");
+    case Mode::Huge:
+        return QStringLiteral("huge:%1").arg(fault.amount);
+    default:
+        break;
+    }
+    for (const NamedFault &named : namedFaults) {
+        if (named.mode == fault.mode)
+            return QString::fromLatin1(named.text);
     }
     return {};
 }
@@ -100,15 +107,28 @@ QByteArray distortReply(const QByteArray &reply, const SimFault &fault, std::mt1
         return reply.left(reply.size() / 2);
     case SimFault::Mode::Garbage:
         return garbageFor(reply, random);
+    case SimFault::Mode::Junk:
+        return junkBeforeReply() + reply;
+    case SimFault::Mode::Huge:
+        return reply + QByteArray(qsizetype(fault.amount), 'x');
     case SimFault::Mode::None:
     case SimFault::Mode::Delay:
     case SimFault::Mode::DisconnectAfter:
     case SimFault::Mode::RefuseStart:
     case SimFault::Mode::LoseAck:
     case SimFault::Mode::BadChecksum:
+    case SimFault::Mode::Fragments:
+    case SimFault::Mode::Busy:
+    case SimFault::Mode::RefuseFiles:
+    case SimFault::Mode::LostAck:
         break;
     }
     return reply;
+}
+
+QByteArray junkBeforeReply()
+{
+    return QByteArray("\r\n\0\xff\xfe~", 6);
 }
 
 } // namespace vexel::sim

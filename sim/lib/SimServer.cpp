@@ -87,6 +87,12 @@ SimFault SimServer::fault() const
     return m_shared->printer.fault();
 }
 
+int SimServer::openLinks() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->openLinks;
+}
+
 QList<QByteArray> SimServer::recordedFrames() const
 {
     QMutexLocker lock(&m_shared->mutex);

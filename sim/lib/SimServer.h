@@ -40,6 +40,8 @@ public:
 
     void setFault(const SimFault &fault);
     SimFault fault() const;
+    // TCP clients connected now: 0 once the utility has closed its port.
+    int openLinks() const;
 
     QList<QByteArray> recordedFrames() const;
     QList<QByteArray> refusedFrames() const;

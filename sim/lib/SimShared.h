@@ -17,6 +17,7 @@ struct SimShared {
     VirtualPrinter printer;
     quint16 tcpPort = 0;
     QString ptyPath;
+    int openLinks = 0; // TCP clients connected now
 
     // Set before the server starts; called on the server thread with lines such
     // as "listening tcp 127.0.0.1:40123".

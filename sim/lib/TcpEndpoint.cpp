@@ -40,10 +40,16 @@ TcpClient::TcpClient(QTcpSocket *socket, SimExchange &exchange, QObject *parent)
         m_exchange.trace(QStringLiteral("%1: disconnected").arg(m_name));
         deleteLater();
     });
+    m_exchange.countLink(+1);
     m_exchange.attach(*this);
     // Bytes may have arrived before the signals were connected.
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &TcpClient::readAvailable, Qt::QueuedConnection);
+}
+
+TcpClient::~TcpClient()
+{
+    m_exchange.countLink(-1);
 }
 
 void TcpClient::send(const QByteArray &bytes)

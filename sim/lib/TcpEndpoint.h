@@ -36,6 +36,7 @@ class TcpClient : public QObject, public SimChannel
 
 public:
     TcpClient(QTcpSocket *socket, SimExchange &exchange, QObject *parent = nullptr);
+    ~TcpClient() override;
 
     void send(const QByteArray &bytes) override;
     void drop() override;

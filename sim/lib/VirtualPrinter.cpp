@@ -41,6 +41,16 @@ QByteArray switchAutoform(PrinterState &state, const SimStorage &storage, const 
     return "OK";
 }
 
+// The status of a printer in the middle of a job: only the "printing" condition, in
+// the generation's sense (key-number printers set the bit, text printers clear it).
+QByteArray printingStatus(int generation)
+{
+    constexpr char printing = 0x10;
+    if (generation == 1)
+        return QByteArray(1, printing) + QByteArray(4, '\0');
+    return QByteArray(1, char(0xff & ~printing)) + QByteArray(4, char(0xff));
+}
+
 } // namespace
 
 VirtualPrinter::VirtualPrinter(int generation, const QByteArray &model)
@@ -98,7 +108,7 @@ void VirtualPrinter::takeInput(QByteArray input, PrinterLink &link, SimOutput &o
         for (const SimFrame &frame : frames) {
             appendCapped(m_recorded, frame.raw);
             out.frames.append(frame);
-            out.reply += distortReply(answer(frame), m_fault, m_random);
+            out.reply += distortReply(answerUnderFault(frame, link), m_fault, m_random);
         }
         if (m_firmware.wantsRaw()) {
             m_rawLink = &link;
@@ -131,6 +141,31 @@ qsizetype VirtualPrinter::acceptedBytes(qsizetype offered, const PrinterLink &li
         return offered;
     disconnect = true;
     return qsizetype(room);
+}
+
+// The faults that depend on what was asked: a busy printer only tells its status,
+// a full one refuses every download, a lossy line eats one packet acknowledgement.
+QByteArray VirtualPrinter::answerUnderFault(const SimFrame &frame, PrinterLink &link)
+{
+    const bool statusRead = frame.kind == SimFrame::Kind::Text && frame.verb == "getval" &&
+                            frame.operands.value(0) == "printer_status";
+    if (m_fault.mode == SimFault::Mode::Busy)
+        return statusRead ? printingStatus(m_state.generation()) : QByteArray();
+    const bool announcement =
+        frame.kind == SimFrame::Kind::Text &&
+        ((frame.verb == "do" && frame.operands.value(0) == "download") ||
+         (frame.verb == "setval" && frame.operands.value(0) == "file_info"));
+    if (m_fault.mode == SimFault::Mode::RefuseFiles && announcement) {
+        appendCapped(m_refused, frame.raw);
+        return frame.verb == "setval" ? QByteArray("NO\n") : QByteArray("NO");
+    }
+    const QByteArray reply = answer(frame);
+    const bool packet = frame.kind == SimFrame::Kind::FilePacket || frame.kind == SimFrame::Kind::LegacyPacket;
+    if (m_fault.mode == SimFault::Mode::LostAck && packet && !link.ackLost) {
+        link.ackLost = true;
+        return {};
+    }
+    return reply;
 }
 
 QByteArray VirtualPrinter::answer(const SimFrame &frame)

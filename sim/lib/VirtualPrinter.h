@@ -26,6 +26,7 @@ namespace vexel::sim {
 struct PrinterLink {
     FrameSplitter splitter;
     qint64 received = 0;
+    bool ackLost = false; // the lost-ack fault has swallowed this link's packet acknowledgement
 };
 
 struct SimOutput {
@@ -102,6 +103,7 @@ private:
     QByteArray answerGetKey(const SimFrame &frame);
     QByteArray answerSetKey(const SimFrame &frame);
     QByteArray refuse(const SimFrame &frame);
+    QByteArray answerUnderFault(const SimFrame &frame, PrinterLink &link);
     std::optional<QByteArray> storageValue(const QByteArray &key) const;
     QByteArray answerStorageAction(const SimFrame &frame);
     std::optional<QByteArray> answerScreenAction(const SimFrame &frame);

@@ -29,5 +29,13 @@ int CliContext::failText(int code, const QString &text)
 {
     err << text << Qt::endl;
     reported = true;
+    portNamed = portNamed || text.contains(options.port);
     return code;
+}
+
+int CliContext::closePrinterFailure(int code)
+{
+    if (code != ExitPrinter || portNamed)
+        return code;
+    return fail(code, QStringLiteral("Cli_Err_PortFailed"), options.port);
 }

@@ -41,11 +41,16 @@ public:
     StderrMessages messages;
     /// A command said on stderr what went wrong; the usage line would only repeat noise.
     bool reported = false;
+    /// A failure line already named the port; the closing line would only repeat it.
+    bool portNamed = false;
 
     /// Prints a message looked up by key (with %1 filled in) on stderr and returns `code`.
     int fail(int code, const QString &langKey, const QString &arg = QString());
     /// Prints a literal line on stderr and returns `code`.
     int failText(int code, const QString &text);
+    /// A printer failure ends with a line naming the port, so a script's log says which
+    /// printer of a line of them failed, however the failure was reported before.
+    int closePrinterFailure(int code);
 };
 
 using CliCommandFn = int (*)(CliContext &, const QStringList &args);

@@ -143,9 +143,9 @@ int main(int argc, char **argv)
     }
     if (const int prepared = prepareCommandLayer(ctx); prepared != ExitOk) {
         CmdsLib().UnInit();
-        return prepared;
+        return ctx.closePrinterFailure(prepared);
     }
-    const int code = command->run(ctx, ctx.options.args);
+    const int code = ctx.closePrinterFailure(command->run(ctx, ctx.options.args));
     if (code == ExitUsage && !ctx.reported)
         ctx.err << "usage: vexel-cli [options] " << command->usage << Qt::endl;
     PrinterDestroy(&Cmd().Handle);

@@ -22,6 +22,13 @@ TEST(SimFault, CommandLineForms)
         {"short", SimFault::of(Mode::Short)},
         {"garbage", SimFault::of(Mode::Garbage)},
         {"disconnect-after:19", SimFault::disconnectAfter(19)},
+        {"fragments", SimFault::of(Mode::Fragments)},
+        {"junk", SimFault::of(Mode::Junk)},
+        {"huge:1048576", SimFault::huge(1048576)},
+        {"busy", SimFault::of(Mode::Busy)},
+        {"refuse-files", SimFault::of(Mode::RefuseFiles)},
+        {"lost-ack", SimFault::of(Mode::LostAck)},
+        {"huge:", std::nullopt},
         {"delay:", std::nullopt},
         {"delay:-5", std::nullopt},
         {"disconnect-after:x", std::nullopt},
@@ -49,6 +56,9 @@ TEST(SimFault, ReplyFaultsChangeOnlyTheAnswer)
         {SimFault::of(Mode::NoReply), "", 0},
         {SimFault::delay(250), "300" + hex("cb00"), 250},
         {SimFault::of(Mode::Short), "3" + hex("cb"), 0}, // each reply cut to its first half
+        {SimFault::of(Mode::Junk), hex("0d0a00fffe7e") + "300" + hex("0d0a00fffe7e cb00"), 0},
+        {SimFault::huge(4), "300xxxx" + hex("cb00") + "xxxx", 0},
+        {SimFault::of(Mode::Fragments), "300" + hex("cb00"), 0}, // the endpoint cuts it up
     };
     for (const Case &c : cases) {
         VirtualPrinter printer;
@@ -95,4 +105,34 @@ TEST(SimFault, DisconnectAfterCountsBytesPerLink)
     out = printer.feed(second);
     EXPECT_EQ(out.reply, "203");
     EXPECT_FALSE(out.disconnect);
+}
+
+// Faults that depend on what is asked: a busy printer tells only its status (printing),
+// a full one refuses every download announcement, a lossy line eats one packet's answer.
+TEST(SimFault, BusyPrinterAnswersOnlyItsStatus)
+{
+    struct Case {
+        int generation;
+        QByteArray status;
+    };
+    const Case cases[] = {{1, hex("1000000000")}, {2, hex("efffffffff")}};
+    for (const Case &c : cases) {
+        VirtualPrinter printer(c.generation);
+        printer.setFault(SimFault::of(Mode::Busy));
+        EXPECT_TRUE(printer.feed(text(R"(getval "dpi")") + getKey(253, 2)).reply.isEmpty());
+        EXPECT_EQ(printer.feed(text(R"(getval "printer_status")")).reply, c.status);
+    }
+}
+
+TEST(SimFault, RefusedFilesAndALostAcknowledgement)
+{
+    VirtualPrinter printer(2);
+    printer.setFault(SimFault::of(Mode::RefuseFiles));
+    EXPECT_EQ(printer.feed(text(R"(do "download" "bitmaps" "a.bmp")")).reply, QByteArray("NO"));
+    EXPECT_EQ(printer.feed(text(R"(setval "file_info" "len:3;type:fonts;name:a.ttf;")")).reply,
+              QByteArray("NO\n"));
+    EXPECT_EQ(printer.refusedFrames().size(), 2);
+    printer.setFault(SimFault::of(Mode::LostAck));
+    EXPECT_EQ(printer.feed(text(R"(do "download" "bitmaps" "a.bmp")")).reply, QByteArray("OK"))
+        << "only packet answers get lost";
 }
