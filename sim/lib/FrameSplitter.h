@@ -18,6 +18,9 @@ public:
     QList<SimFrame> push(const QByteArray &bytes);
 
     void clear();
+    // The printer opened a font-library transfer: packets of this many bytes follow
+    // for as long as the input opens with their marker.
+    void expectFontLibPackets(qsizetype packetBytes) { m_fontLibPacketBytes = packetBytes; }
     qsizetype pendingBytes() const { return m_buffer.size(); }
     qint64 discardedBytes() const { return m_discarded; }
 
@@ -31,6 +34,7 @@ private:
 
     Step next(SimFrame &frame);
     Step nextLegacyPacket(SimFrame &frame);
+    Step nextFontLibPacket(SimFrame &frame);
     Step nextLabel(SimFrame &frame);
     Step nextFilePacket(qsizetype lineEnd, SimFrame &frame);
     bool alignToPrefix();
@@ -43,6 +47,7 @@ private:
     // After "do "download"" (or a media key's announcement) the packets of the file follow without prefix,
     // for as long as the input opens with their marker.
     bool m_legacyPackets = false;
+    qsizetype m_fontLibPacketBytes = 0;
 };
 
 } // namespace vexel::sim

@@ -32,6 +32,12 @@ std::optional<SimFault> parseFault(const QString &text)
         return SimFault::delay(*ms);
     if (const auto bytes = amountAfter(text, QLatin1String("disconnect-after:")))
         return SimFault::disconnectAfter(*bytes);
+    if (text == QLatin1String("refuse-start"))
+        return SimFault::of(Mode::RefuseStart);
+    if (const auto packet = amountAfter(text, QLatin1String("lose-ack:")))
+        return SimFault{Mode::LoseAck, *packet};
+    if (const auto packet = amountAfter(text, QLatin1String("bad-checksum:")))
+        return SimFault{Mode::BadChecksum, *packet};
     return std::nullopt;
 }
 
@@ -51,6 +57,12 @@ QString faultText(const SimFault &fault)
         return QStringLiteral("garbage");
     case Mode::DisconnectAfter:
         return QStringLiteral("disconnect-after:%1").arg(fault.amount);
+    case Mode::RefuseStart:
+        return QStringLiteral("refuse-start");
+    case Mode::LoseAck:
+        return QStringLiteral("lose-ack:%1").arg(fault.amount);
+    case Mode::BadChecksum:
+        return QStringLiteral("bad-checksum:%1").arg(fault.amount);
     }
     return {};
 }
@@ -89,6 +101,9 @@ QByteArray distortReply(const QByteArray &reply, const SimFault &fault, std::mt1
     case SimFault::Mode::None:
     case SimFault::Mode::Delay:
     case SimFault::Mode::DisconnectAfter:
+    case SimFault::Mode::RefuseStart: // carried out by the transfer that knows its packets
+    case SimFault::Mode::LoseAck:
+    case SimFault::Mode::BadChecksum:
         break;
     }
     return reply;

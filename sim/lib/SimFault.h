@@ -11,10 +11,22 @@
 namespace vexel::sim {
 
 struct SimFault {
-    enum class Mode { None, NoReply, Delay, Short, Garbage, DisconnectAfter };
+    enum class Mode {
+        None,
+        NoReply,
+        Delay,
+        Short,
+        Garbage,
+        DisconnectAfter,
+        // Transfers in packets (the font library): the printer refuses to begin, loses the
+        // acknowledgement of packet `amount`, or closes it with a wrong byte sum.
+        RefuseStart,
+        LoseAck,
+        BadChecksum,
+    };
 
     Mode mode = Mode::None;
-    qint64 amount = 0; // milliseconds for Delay, received bytes for DisconnectAfter
+    qint64 amount = 0; // milliseconds for Delay, received bytes for DisconnectAfter, a packet index
 
     static SimFault none() { return {}; }
     static SimFault delay(qint64 ms) { return {Mode::Delay, ms}; }
@@ -25,7 +37,7 @@ struct SimFault {
 };
 
 // Reads the command-line form: none, no-reply, delay:MS, short, garbage,
-// disconnect-after:N. Empty when the text is not one of them.
+// disconnect-after:N, refuse-start, lose-ack:N, bad-checksum:N. Empty when the text is not one of them.
 std::optional<SimFault> parseFault(const QString &text);
 QString faultText(const SimFault &fault);
 

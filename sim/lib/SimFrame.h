@@ -24,7 +24,8 @@ struct SimFrame {
     // FilePacket: a "do "file"" line followed by its binary head and payload (generation 1);
     // LegacyPacket: a 1036-byte packet without prefix after "do "download"" (generation 2).
     // Label: a raw ZPL label from "^XA" to "^XZ", sent without prefix.
-    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label };
+    // FontLibPacket: a font-library packet without prefix after the transfer's request.
+    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label, FontLibPacket };
 
     Kind kind = Kind::Text;
     QByteArray raw; // the frame exactly as received

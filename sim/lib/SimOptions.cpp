@@ -26,7 +26,8 @@ struct Options {
                               QStringLiteral("FILE")};
     QCommandLineOption fault{
         QStringLiteral("fault"),
-        QStringLiteral("none, no-reply, delay:MS, short, garbage or disconnect-after:N."),
+        QStringLiteral("none, no-reply, delay:MS, short, garbage, disconnect-after:N, refuse-start, "
+                       "lose-ack:N or bad-checksum:N."),
         QStringLiteral("FAULT"), QStringLiteral("none")};
     QCommandLineOption lineEnd{QStringLiteral("crlf"), QStringLiteral("End every text reply with CR LF.")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};

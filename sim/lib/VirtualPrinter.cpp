@@ -58,6 +58,9 @@ SimOutput VirtualPrinter::feed(const QByteArray &bytes, PrinterLink &link)
     for (const SimFrame &frame : std::as_const(out.frames)) {
         appendCapped(m_recorded, frame.raw);
         out.reply += distortReply(answer(frame), m_fault, m_random);
+        if (frame.kind == SimFrame::Kind::Text && frame.verb == "do" &&
+            SimFontLib::isRequest(frame.operands.value(0)))
+            link.splitter.expectFontLibPackets(m_fontLib.packetBytes());
     }
     // The link drops once this input is answered; the client connects again.
     out.restart = m_restarted;
@@ -96,6 +99,8 @@ QByteArray VirtualPrinter::answer(const SimFrame &frame)
     case SimFrame::Kind::Label:
         appendCapped(m_labels, frame.raw);
         return {};
+    case SimFrame::Kind::FontLibPacket:
+        return m_fontLib.take(frame.raw, m_fault);
     }
     return {};
 }
@@ -195,6 +200,8 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
         m_state.unlock();
     } else if (action == "save_param_zone") {
         m_state.saveKeys();
+    } else if (SimFontLib::isRequest(action)) {
+        return m_fontLib.start(action, m_fault);
     } else if (action == "reset_printer") {
         m_state.restart();
         m_restarted = true;

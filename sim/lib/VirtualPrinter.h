@@ -9,6 +9,7 @@
 #include "FrameSplitter.h"
 #include "PrinterState.h"
 #include "SimFault.h"
+#include "SimFontLib.h"
 #include "SimStorage.h"
 #include "SimTools.h"
 
@@ -67,6 +68,8 @@ public:
     // The stored files; downloads land here whole.
     SimStorage &storage() { return m_storage; }
     const SimStorage &storage() const { return m_storage; }
+    // The font library and its transfer.
+    SimFontLib &fontLib() { return m_fontLib; }
     const PrinterState &state() const { return m_state; }
     // The clock, the RFID encoder, the variables and the display language.
     SimTools &tools() { return m_tools; }
@@ -97,6 +100,7 @@ private:
 
     PrinterState m_state;
     SimStorage m_storage;
+    SimFontLib m_fontLib;
     SimTools m_tools;
     PrinterLink m_link;
     SimFault m_fault;

@@ -18,3 +18,4 @@ const QList<CliCommand> &ToolCommands();
 const QList<CliCommand> &StationCommands();
 const QList<CliCommand> &FilesCommands();
 const QList<CliCommand> &FirmwareCommands();
+const QList<CliCommand> &FontLibCommands();

@@ -25,7 +25,7 @@ QList<CliCommand> allCommands()
     return ProtocolCommands() + ConsoleCommands() + ModelCommands() + StatusCommands() + ValueCommands() +
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
            ToolCommands() + StationCommands() +
-           FilesCommands() + FirmwareCommands();
+           FilesCommands() + FirmwareCommands() + FontLibCommands();
 }
 
 void printUsage(QTextStream &stream)

@@ -2,6 +2,7 @@
 // switches, the model name map, the entries not offered yet, and shut-down.
 // Port calls are in CmdsIoExports.cpp, the hexadecimal helpers in CmdsHexExports.cpp.
 #include "CmdsExport.h"
+#include "CmdsFontLib.h"
 #include "CmdsIniFile.h"
 #include "CmdsState.h"
 #include "CmdsText.h"
@@ -116,8 +117,8 @@ CMDS_EXPORT int32_t Cmds_GetPermissionByNo(const char16_t *number, uint8_t *foun
 }
 
 // ---- not offered yet -----------------------------------------------------------------
-// The firmware service and the library's own font-library transfer do not exist yet;
-// both answer "nothing" so the program takes its own way.
+// The firmware service does not exist yet; it answers "nothing" so the program takes
+// its own way. The font-library transfer lives in CmdsFontLib.cpp.
 
 CMDS_EXPORT bool Cmds_GetPrtFirmwareLastOutputInfo(const char16_t *, const char16_t *, char16_t *latestVersion,
                                                    char16_t *link, char16_t *answer3, char16_t *answer4,
@@ -129,24 +130,11 @@ CMDS_EXPORT bool Cmds_GetPrtFirmwareLastOutputInfo(const char16_t *, const char1
     return false;
 }
 
-CMDS_EXPORT bool Cmds_PrtDown_FontLib_font_download(const char16_t *, char16_t *errorText, int32_t *,
-                                                    uint8_t *, int32_t *runIdLength)
-{
-    cmds::CopyOut(std::u16string(), errorText, CmdsTextCapacity);
-    if (runIdLength)
-        *runIdLength = 0;
-    return false;
-}
-
-CMDS_EXPORT bool Cmds_PrtDown_FontLib_font_download__Stop(const char16_t *)
-{
-    return false;
-}
-
 // ---- shut-down -----------------------------------------------------------------------
 
 CMDS_EXPORT void CmdsUnInit(void)
 {
+    cmds::EndFontLibRuns();
     LibraryState::instance().uninit();
 }
 
@@ -163,6 +151,4 @@ CMDS_CHECK_SIGNATURE(Cmds_SetPrinterBasName);
 CMDS_CHECK_SIGNATURE(Cmds_TransformPrtName);
 CMDS_CHECK_SIGNATURE(Cmds_GetPermissionByNo);
 CMDS_CHECK_SIGNATURE(Cmds_GetPrtFirmwareLastOutputInfo);
-CMDS_CHECK_SIGNATURE(Cmds_PrtDown_FontLib_font_download);
-CMDS_CHECK_SIGNATURE(Cmds_PrtDown_FontLib_font_download__Stop);
 CMDS_CHECK_SIGNATURE(CmdsUnInit);

@@ -1,5 +1,5 @@
 #include "files/DownloadPackets.h"
-#include "files/PacketChecksums.h"
+#include "protocol/PacketChecksums.h"
 
 #include "protocol/CommandLayer.h"
 #include "protocol/Vocabulary.h"

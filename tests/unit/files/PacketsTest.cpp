@@ -1,6 +1,6 @@
 // Download packets, their checksums, acknowledgements and announcements, byte for byte.
 #include "files/DownloadPackets.h"
-#include "files/PacketChecksums.h"
+#include "protocol/PacketChecksums.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "files/PacketChecksums.h"
+#include "protocol/PacketChecksums.h"
 
 #include <array>
 
