@@ -1,10 +1,12 @@
 #include "CmdsFontLib.h"
 #include "CmdsState.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <thread>
 

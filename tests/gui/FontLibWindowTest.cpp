@@ -5,6 +5,7 @@
 
 #include "firmware/FontLibFrame.h"
 #include "firmware/FontLibHook.h"
+#include "lang/LangFile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TEST_F(ParamPageFixture, FontLibWindowSendsTheLibraryWithProgress)
+namespace
+{
+
+class FontLibWindowTest : public ParamPageFixture
+{
+};
+
+} // namespace
+
+TEST_F(FontLibWindowTest, SendsTheLibraryWithProgressAndEndsWithTheResult)
 {
     connectTo("VX-I400T", 2);
     if (HasFatalFailure())

@@ -23,7 +23,7 @@ struct RunState {
 };
 
 /// Applies one record; true when it moved the bar or changed the label.
-bool apply(const FontLibRecordEffect &effect, RunState &state, FontLibType2Report &report)
+bool applyEffect(const FontLibRecordEffect &effect, RunState &state, FontLibType2Report &report)
 {
     bool changed = false;
     if (effect.barMaximum) {
@@ -74,7 +74,7 @@ JobResult RunFontLibType2(CommandLayer &cmd, CommandSupportLibrary &library, con
             const FontLibRecordEffect effect = ReadFontLibRecord(queued.record, texts);
             if (queued.record.numbers[0] == FontLibChannel && queued.record.numbers[1] == 1 && effect.label)
                 state.message = *effect.label;
-            if (apply(effect, state, report))
+            if (applyEffect(effect, state, report))
                 context.progress(state.position, state.maximum, state.label);
         }
         if (state.finished)

@@ -1,6 +1,7 @@
 #include "firmware/FontLibHook.h"
 #include "firmware/FontLibFrame.h"
 
+#include "app/AppContext.h"
 #include "app/GuiDialogs.h"
 #include "app/TGlobalVar.h"
 #include "firmware/FontLibModel.h"

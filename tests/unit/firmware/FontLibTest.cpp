@@ -31,11 +31,13 @@ QByteArray ackFor(const QByteArray &packet, char byte8 = 0, int sumDelta = 0)
     return ack + char(sum & 0xff) + char(sum >> 8);
 }
 
-CmdsStatusRecord record(int channel, int kind, std::array<QString, 7> texts)
+CmdsStatusRecord record(int channel, int kind, std::initializer_list<const char *> texts)
 {
     CmdsStatusRecord r;
     r.numbers = {channel, kind, 0, 0};
-    r.texts = std::move(texts);
+    int i = 0;
+    for (const char *text : texts)
+        r.texts[i++] = QString::fromLatin1(text);
     return r;
 }
 
@@ -63,8 +65,9 @@ TEST(FontLibPackets, LibraryIsCutIntoFixedPacketsEndingWithAShortOne)
             // The fill is FF and the sum covers it.
             EXPECT_EQ(packet.mid(10 + n, FontLibArea - n), QByteArray(FontLibArea - n, '\xff'));
             EXPECT_EQ(le16(packet, 4106), ByteSum16(packet.constData(), 4106));
-            if (k == c.packets - 1)
+            if (k == c.packets - 1) {
                 EXPECT_EQ(n, c.lastLength);
+            }
         }
         EXPECT_EQ(joined, data);
     }
