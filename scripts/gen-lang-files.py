@@ -546,6 +546,11 @@ from lang_faultmatrix import FAULT_TEXTS  # noqa: E402
 for _key, _texts in FAULT_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_fontlib import FONTLIB_TEXTS  # noqa: E402
+
+for _key, _texts in FONTLIB_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 # The accessory tools: clock, RFID, intelligent variables, system options, display
 # language, about and help.

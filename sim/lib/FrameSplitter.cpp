@@ -66,6 +66,7 @@ void FrameSplitter::clear()
     m_legacyPackets = false;
     m_rawFollows = false;
     m_screenInfo = false;
+    m_fontLibPacketBytes = 0;
 }
 
 QByteArray FrameSplitter::takePending()
@@ -82,6 +83,11 @@ FrameSplitter::Step FrameSplitter::next(SimFrame &frame)
         return nextScreenInfo(frame);
     if (m_legacyPackets) {
         const Step step = nextLegacyPacket(frame);
+        if (step != Step::Skipped)
+            return step;
+    }
+    if (m_fontLibPacketBytes > 0) {
+        const Step step = nextFontLibPacket(frame);
         if (step != Step::Skipped)
             return step;
     }
@@ -189,6 +195,24 @@ FrameSplitter::Step FrameSplitter::nextLegacyPacket(SimFrame &frame)
     frame.kind = SimFrame::Kind::LegacyPacket;
     frame.raw = m_buffer.left(LegacyPacketBytes);
     m_buffer.remove(0, LegacyPacketBytes);
+    return Step::Frame;
+}
+
+// Skipped: the font-library transfer is over, the input goes on as frames.
+FrameSplitter::Step FrameSplitter::nextFontLibPacket(SimFrame &frame)
+{
+    static const QByteArray marker("\xdd\xcc\xbb\xaa", 4);
+    if (m_buffer.size() < marker.size() && marker.startsWith(m_buffer))
+        return Step::NeedMore;
+    if (!m_buffer.startsWith(marker)) {
+        m_fontLibPacketBytes = 0;
+        return Step::Skipped;
+    }
+    if (m_buffer.size() < m_fontLibPacketBytes)
+        return Step::NeedMore;
+    frame.kind = SimFrame::Kind::FontLibPacket;
+    frame.raw = m_buffer.left(m_fontLibPacketBytes);
+    m_buffer.remove(0, m_fontLibPacketBytes);
     return Step::Frame;
 }
 

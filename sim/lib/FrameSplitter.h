@@ -21,6 +21,9 @@ public:
     // After "do "dfu"" or "do "update_firmware"" the printer's loader reads the bytes
     // that follow itself: the splitter stops there until they are taken.
     QByteArray takePending();
+    // The printer opened a font-library transfer: packets of this many bytes follow
+    // for as long as the input opens with their marker.
+    void expectFontLibPackets(qsizetype packetBytes) { m_fontLibPacketBytes = packetBytes; }
     qsizetype pendingBytes() const { return m_buffer.size(); }
     qint64 discardedBytes() const { return m_discarded; }
 
@@ -34,6 +37,7 @@ private:
 
     Step next(SimFrame &frame);
     Step nextLegacyPacket(SimFrame &frame);
+    Step nextFontLibPacket(SimFrame &frame);
     Step nextLabel(SimFrame &frame);
     Step nextScreenInfo(SimFrame &frame);
     Step nextFilePacket(qsizetype lineEnd, SimFrame &frame, bool ota = false);
@@ -49,6 +53,7 @@ private:
     bool m_legacyPackets = false;
     bool m_rawFollows = false;
     bool m_screenInfo = false; // a display download's "NAME,SIZE," line comes next
+    qsizetype m_fontLibPacketBytes = 0;
 };
 
 } // namespace vexel::sim

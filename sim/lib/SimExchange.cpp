@@ -34,6 +34,8 @@ QString describe(const SimFrame &frame)
         return QStringLiteral("ota packet of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::LegacyPacket)
         return QStringLiteral("download packet of %1 bytes").arg(frame.raw.size());
+    if (frame.kind == SimFrame::Kind::FontLibPacket)
+        return QStringLiteral("font-library packet of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::Label)
         return QStringLiteral("label of %1 bytes").arg(frame.raw.size());
     if (frame.kind == SimFrame::Kind::GetKey)

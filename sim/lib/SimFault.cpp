@@ -23,6 +23,7 @@ constexpr NamedFault namedFaults[] = {
     {Mode::LostAck, "lost-ack"},
     {Mode::RefuseStart, "refuse-start"},
     {Mode::BadChecksum, "bad-checksum"},
+    {Mode::LoseAck, "lose-ack"},
 };
 
 std::optional<qint64> amountAfter(const QString &text, QLatin1String head)
@@ -48,8 +49,10 @@ std::optional<SimFault> parseFault(const QString &text)
         return SimFault::delay(*ms);
     if (const auto bytes = amountAfter(text, QLatin1String("disconnect-after:")))
         return SimFault::disconnectAfter(*bytes);
-    if (const auto packet = amountAfter(text, QLatin1String("lose-ack:")); packet && *packet > 0)
+    if (const auto packet = amountAfter(text, QLatin1String("lose-ack:")))
         return SimFault::loseAck(*packet);
+    if (const auto packet = amountAfter(text, QLatin1String("bad-checksum:")))
+        return SimFault{Mode::BadChecksum, *packet};
     if (const auto bytes = amountAfter(text, QLatin1String("huge:")))
         return SimFault::huge(*bytes);
     return std::nullopt;
@@ -63,7 +66,9 @@ QString faultText(const SimFault &fault)
     case Mode::DisconnectAfter:
         return QStringLiteral("disconnect-after:%1").arg(fault.amount);
     case Mode::LoseAck:
-        return fault.amount == 0 ? QStringLiteral("lose-ack") : QStringLiteral("lose-ack:%1").arg(fault.amount);
+        return QStringLiteral("lose-ack:%1").arg(fault.amount);
+    case Mode::BadChecksum:
+        return QStringLiteral("bad-checksum:%1").arg(fault.amount);
     case Mode::Huge:
         return QStringLiteral("huge:%1").arg(fault.amount);
     default:

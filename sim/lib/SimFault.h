@@ -13,11 +13,13 @@
 namespace vexel::sim {
 
 struct SimFault {
-    // RefuseStart, LoseAck and BadChecksum are the transfers' faults. The firmware loader
-    // refuses the update start, loses its acknowledgements and result bytes, finds every
-    // image checksum wrong. The display downloads answer the announcement NO, lose the
-    // acknowledgement of packet `amount` (from 1; 0 loses every one) and report a bad
-    // checksum for the first packet.
+    // RefuseStart, LoseAck and BadChecksum are the transfers' faults, each carried out by
+    // the transfer that knows its packets. The firmware loader refuses the update start,
+    // loses its acknowledgements and result bytes, finds every image checksum wrong. The
+    // display downloads answer the announcement NO, lose the acknowledgement of packet
+    // `amount` (from 1; 0 loses every one) and report a bad checksum for the first packet.
+    // The font library refuses to begin, loses the acknowledgement of packet `amount` or
+    // closes packet `amount` with a wrong byte sum.
     enum class Mode {
         None,
         NoReply,
@@ -37,7 +39,7 @@ struct SimFault {
     };
 
     Mode mode = Mode::None;
-    // milliseconds for Delay, received bytes for DisconnectAfter, filler for Huge, the packet for LoseAck
+    // milliseconds for Delay, received bytes for DisconnectAfter, filler for Huge, a packet for the transfers
     qint64 amount = 0;
 
     static SimFault none() { return {}; }
@@ -52,7 +54,7 @@ struct SimFault {
 
 // Reads the command-line form: none, no-reply, delay:MS, short, garbage,
 // disconnect-after:N, fragments, junk, huge:N, busy, refuse-files, lost-ack, refuse-start,
-// lose-ack, lose-ack:N, bad-checksum. Empty when the text is not one of them.
+// lose-ack, lose-ack:N, bad-checksum, bad-checksum:N. Empty when the text is not one of them.
 std::optional<SimFault> parseFault(const QString &text);
 QString faultText(const SimFault &fault);
 

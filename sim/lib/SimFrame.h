@@ -26,7 +26,8 @@ struct SimFrame {
     // Label: a raw ZPL label from "^XA" to "^XZ", sent without prefix.
     // OtaPacket: a "do "ota"" line followed by the same binary head and payload (firmware).
     // ScreenInfo: the bare "NAME,SIZE," line after a generation-2 display download.
-    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label, OtaPacket, ScreenInfo };
+    // FontLibPacket: a font-library packet without prefix after the transfer's request.
+    enum class Kind { Text, GetKey, SetKey, FilePacket, LegacyPacket, Label, OtaPacket, ScreenInfo, FontLibPacket };
 
     Kind kind = Kind::Text;
     QByteArray raw; // the frame exactly as received

@@ -29,8 +29,9 @@ struct Options {
                               QStringLiteral("FILE")};
     QCommandLineOption fault{
         QStringLiteral("fault"),
-        QStringLiteral("none, no-reply, delay:MS, short, garbage, disconnect-after:N, refuse-start, lose-ack, "
-                       "lose-ack:N or bad-checksum."),
+        QStringLiteral("none, no-reply, delay:MS, short, garbage, disconnect-after:N, fragments, junk, huge:N, "
+                       "busy, refuse-files, lost-ack, refuse-start, lose-ack, lose-ack:N, bad-checksum or "
+                       "bad-checksum:N."),
         QStringLiteral("FAULT"), QStringLiteral("none")};
     QCommandLineOption lineEnd{QStringLiteral("crlf"), QStringLiteral("End every text reply with CR LF.")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not trace frames on stderr.")};

@@ -109,6 +109,9 @@ void VirtualPrinter::takeInput(QByteArray input, PrinterLink &link, SimOutput &o
             appendCapped(m_recorded, frame.raw);
             out.frames.append(frame);
             out.reply += distortReply(answerUnderFault(frame, link), m_fault, m_random);
+            if (frame.kind == SimFrame::Kind::Text && frame.verb == "do" &&
+                SimFontLib::isRequest(frame.operands.value(0)))
+                link.splitter.expectFontLibPackets(m_fontLib.packetBytes());
         }
         if (m_firmware.wantsRaw()) {
             m_rawLink = &link;
@@ -190,6 +193,8 @@ QByteArray VirtualPrinter::answer(const SimFrame &frame)
     case SimFrame::Kind::Label:
         appendCapped(m_labels, frame.raw);
         return {};
+    case SimFrame::Kind::FontLibPacket:
+        return m_fontLib.take(frame.raw, m_fault);
     }
     return {};
 }
@@ -300,6 +305,8 @@ QByteArray VirtualPrinter::answerDo(const SimFrame &frame)
         m_state.unlock();
     } else if (action == "save_param_zone") {
         m_state.saveKeys();
+    } else if (SimFontLib::isRequest(action)) {
+        return m_fontLib.start(action, m_fault);
     } else if (action == "reset_printer") {
         restartPrinter();
     } else if (action == "dfu" || action == "update_firmware" || action == "ota") {

@@ -11,6 +11,7 @@
 #include "SimFault.h"
 #include "SimFirmware.h"
 #include "SimScreen.h"
+#include "SimFontLib.h"
 #include "SimStorage.h"
 #include "SimTools.h"
 
@@ -73,6 +74,8 @@ public:
     const SimStorage &storage() const { return m_storage; }
     // The display's firmware, resources and logos.
     SimScreen &screen() { return m_screen; }
+    // The font library and its transfer.
+    SimFontLib &fontLib() { return m_fontLib; }
     const PrinterState &state() const { return m_state; }
     // The clock, the RFID encoder, the variables and the display language.
     SimTools &tools() { return m_tools; }
@@ -115,6 +118,7 @@ private:
     PrinterState m_state;
     SimStorage m_storage;
     SimScreen m_screen;
+    SimFontLib m_fontLib;
     SimTools m_tools;
     SimFirmware m_firmware;
     QDeadlineTimer m_bootDone{0};

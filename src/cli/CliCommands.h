@@ -22,3 +22,4 @@ const QList<CliCommand> &DoctorCommands();
 const QList<CliCommand> &SupportCommands();
 const QList<CliCommand> &SwitchTestCommands();
 const QList<CliCommand> &ScreenCommands();
+const QList<CliCommand> &FontLibCommands();

@@ -27,7 +27,7 @@ QList<CliCommand> allCommands()
            ParamCommands() + WriteParamCommands() + ConnectCommands() + FontKeyCommands() +
            ToolCommands() + StationCommands() +
            FilesCommands() + FirmwareCommands() + SwitchTestCommands() + DoctorCommands() + SupportCommands() +
-           ScreenCommands();
+           ScreenCommands() + FontLibCommands();
 }
 
 void printUsage(QTextStream &stream)

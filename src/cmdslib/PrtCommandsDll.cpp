@@ -2,6 +2,7 @@
 // switches, the model name map, the entries not offered yet, and shut-down.
 // Port calls are in CmdsIoExports.cpp, the hexadecimal helpers in CmdsHexExports.cpp.
 #include "CmdsExport.h"
+#include "CmdsFontLib.h"
 #include "CmdsIniFile.h"
 #include "CmdsState.h"
 #include "CmdsText.h"
@@ -115,28 +116,11 @@ CMDS_EXPORT int32_t Cmds_GetPermissionByNo(const char16_t *number, uint8_t *foun
     return result;
 }
 
-// ---- not offered yet -----------------------------------------------------------------
-// The library's own font-library transfer does not exist yet; it answers "nothing" so
-// the program takes its own way. (The firmware list lives in CmdsFirmwareList.cpp.)
-
-CMDS_EXPORT bool Cmds_PrtDown_FontLib_font_download(const char16_t *, char16_t *errorText, int32_t *,
-                                                    uint8_t *, int32_t *runIdLength)
-{
-    cmds::CopyOut(std::u16string(), errorText, CmdsTextCapacity);
-    if (runIdLength)
-        *runIdLength = 0;
-    return false;
-}
-
-CMDS_EXPORT bool Cmds_PrtDown_FontLib_font_download__Stop(const char16_t *)
-{
-    return false;
-}
-
 // ---- shut-down -----------------------------------------------------------------------
 
 CMDS_EXPORT void CmdsUnInit(void)
 {
+    cmds::EndFontLibRuns();
     LibraryState::instance().uninit();
 }
 
@@ -152,6 +136,4 @@ CMDS_CHECK_SIGNATURE(Cmds_SetPrinterDefName);
 CMDS_CHECK_SIGNATURE(Cmds_SetPrinterBasName);
 CMDS_CHECK_SIGNATURE(Cmds_TransformPrtName);
 CMDS_CHECK_SIGNATURE(Cmds_GetPermissionByNo);
-CMDS_CHECK_SIGNATURE(Cmds_PrtDown_FontLib_font_download);
-CMDS_CHECK_SIGNATURE(Cmds_PrtDown_FontLib_font_download__Stop);
 CMDS_CHECK_SIGNATURE(CmdsUnInit);

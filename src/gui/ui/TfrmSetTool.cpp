@@ -22,6 +22,7 @@
 #include "base/ProgramFolder.h"
 #include "base/StoreProblems.h"
 #include "console/ConsoleHook.h"
+#include "firmware/FontLibHook.h"
 #include "fonts/FontsHook.h"
 #include "fonts/TfraDownFonts.h"
 #include "lang/LangFile.h"
@@ -187,6 +188,7 @@ void TfrmSetTool::FormCreate()
     StartupTimeline::Mark(QStringLiteral("console"));
     TfraDownFonts *fonts = InstallFontsPage(this);
     FilesPage *files = InstallFilesPage(this);
+    InstallFontLibWindow(this);
     // The page switch's space query reaches the Fonts page's line as well.
     if (fonts && files)
         connect(files, &FilesPage::spaceShown, fonts, &TfraDownFonts::showSpace);
