@@ -92,6 +92,16 @@ _vexel_cli()
             COMPREPLY=($(compgen -f -- "$cur"))
         fi
         ;;
+    screen)
+        if [[ -z $sub ]]; then
+            _vexel_cli_words $'resources\nfirmware\nlogo\nerase-logo' "$cur"
+        else
+            COMPREPLY=($(compgen -f -- "$cur"))
+        fi
+        ;;
+    fontlib | support-bundle)
+        COMPREPLY=($(compgen -f -- "$cur"))
+        ;;
     test)
         [[ -z $sub ]] && _vexel_cli_words $'calibrate\nfactory-default\nconfig-page\nsensor-graph\npattern\nadvanced-calibration\ncutter\nbuzzer\nlearn-paper\nlearn-nopaper\nlearn-blackmark\nlearn-label' "$cur"
         ;;

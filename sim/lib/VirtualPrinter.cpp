@@ -75,8 +75,10 @@ SimOutput VirtualPrinter::feed(const QByteArray &bytes, PrinterLink &link)
     // Raw bytes belong to the link that began them; another link's bytes are frames.
     if (m_firmware.wantsRaw() && m_rawLink != &link)
         m_firmware.abandon();
-    m_firmware.setRefuseStart(m_fault.mode == SimFault::Mode::RefuseStart);
-    m_firmware.setLoseAck(m_fault.mode == SimFault::Mode::LoseAck);
+    // A printer that refuses files or loses acknowledgements does so for firmware too.
+    m_firmware.setRefuseStart(m_fault.mode == SimFault::Mode::RefuseStart ||
+                              m_fault.mode == SimFault::Mode::RefuseFiles);
+    m_firmware.setLoseAck(m_fault.mode == SimFault::Mode::LoseAck || m_fault.mode == SimFault::Mode::LostAck);
     m_firmware.setBadChecksum(m_fault.mode == SimFault::Mode::BadChecksum);
     takeInput(bytes.left(accepted), link, out);
     if (m_firmware.takeRestart()) {

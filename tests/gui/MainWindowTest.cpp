@@ -96,6 +96,8 @@ TEST_F(MainWindowTest, OnlyOneToolbarButtonIsEverPressed)
     EXPECT_EQ(pressedCount(*window), 1);
     for (const QString &name : ToolbarNames + ToolbarNames) {
         QToolButton *button = window->ToolbarButton(name);
+        if (button->isHidden())
+            continue; // the font-library button is there only for models that take a library
         QTRY_VERIFY(button->isEnabled()); // a port job of the previous page may still run
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(pressedCount(*window), 1) << qPrintable(name);
@@ -151,10 +153,16 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
         if (pictures) {
             const QList<int> designed = PictureRowWidths(lcid);
             int left = 0;
+            int fullRow = 0;
             int i = 0;
             for (const QString &name : ToolbarNames) {
                 QToolButton *b = window->PictureButton(
                     QString(name).replace(QStringLiteral("btnT_"), QStringLiteral("btnT2_")));
+                if (b->isHidden()) { // not offered for this model: the row closes up, the window keeps its width
+                    fullRow += qMax(designed.at(i), b->sizeHint().width()) + 1;
+                    ++i;
+                    continue;
+                }
                 EXPECT_EQ(b->x(), left) << qPrintable(b->objectName());
                 EXPECT_GE(b->width(), designed.at(i));
                 EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
@@ -162,14 +170,17 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
                     EXPECT_EQ(b->width(), designed.at(i)) << qPrintable(b->objectName());
                 }
                 left += b->width() + 1;
+                fullRow += b->width() + 1;
                 ++i;
             }
-            const int rowEnd = left - 1;
+            const int rowEnd = fullRow - 1;
             EXPECT_EQ(window->width(),
                       rowEnd > TfrmSetTool::DesignClientWidth ? rowEnd + 6 : TfrmSetTool::DesignClientWidth);
         } else {
             for (const QString &name : ToolbarNames) {
                 QToolButton *b = window->ToolbarButton(name);
+                if (b->isHidden())
+                    continue;
                 EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << qPrintable(b->text());
                 EXPECT_LE(b->mapTo(window.get(), QPoint(b->width(), 0)).x(), window->width());
             }

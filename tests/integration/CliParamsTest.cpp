@@ -141,10 +141,12 @@ TEST_F(CliParams, TwoFailedItemsGiveATwoLineReport)
     const auto rows = read(&result);
     EXPECT_EQ(result.exitCode, 1);
     const QStringList report = result.err.split(S("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(report.size(), 2) << qPrintable(result.err);
+    // The two-line report, then the line that names the port.
+    ASSERT_EQ(report.size(), 3) << qPrintable(result.err);
     const QString error = S("Failed to read data from the printer.");
     EXPECT_EQ(report.at(0), S("Maximum detection length") + error);
     EXPECT_EQ(report.at(1), S("Density") + error);
+    EXPECT_TRUE(report.at(2).contains(S("port NET,127.0.0.1,"))) << qPrintable(report.at(2));
     EXPECT_FALSE(rows.contains(S("txtDensity")));
     EXPECT_EQ(rows.value(S("cmbDpi")), S("203")); // the rest was read
 }

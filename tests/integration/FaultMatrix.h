@@ -15,6 +15,7 @@ namespace faultmatrix
 struct FamilyFiles {
     QString picture;   // an image for a download, large enough for many packets
     QString paramFile; // a parameter file saved from a well-behaved printer, one value changed
+    QString firmware;  // an image for the matrix's model, a new version
 };
 
 struct Family {

@@ -52,6 +52,11 @@ const QList<Family> &Families()
              return QStringList{S("files"), S("download"), S("bitmaps"), f.picture};
          },
          true, true, true},
+        {"firmware-update",
+         [](const FamilyFiles &f) {
+             return QStringList{S("firmware"), S("update"), f.firmware};
+         },
+         true, true, true},
         {"param-file-apply",
          [](const FamilyFiles &f) {
              return QStringList{S("apply"), f.paramFile};
@@ -98,6 +103,11 @@ struct Exception {
     Outcome outcome;
 };
 constexpr Exception exceptions[] = {
+    // Not yet right: a firmware update whose printer answers 150 ms late ends in failure
+    // instead of updating; the first match decides, so this stands before the rule for all.
+    {"firmware-update", "late-reply", Outcome::Gap},
+    {"firmware-update", "junk-before-reply", Outcome::Gap},
+    {"firmware-update", "short-reply", Outcome::Gap},
     {nullptr, "fragments", Outcome::Same},
     {nullptr, "late-reply", Outcome::Same},
     {"console", "junk-before-reply", Outcome::Shown},

@@ -2,6 +2,8 @@
 
 #include "SimProcess.h"
 
+#include "firmware/FirmwareImageHeader.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -215,6 +217,16 @@ QString writePicture(const QString &folder)
     return path;
 }
 
+// A firmware image for the matrix's model, many packets long.
+QString writeFirmwareImage(const QString &folder)
+{
+    const QString path = folder + S("/update.img");
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(MakeFirmwareImage(S(MatrixModel), S("9.90"), QByteArray(200000, 'f')));
+    return path;
+}
+
 std::unique_ptr<SimProcess> startPrinter(const QString &fault)
 {
     auto sim = std::make_unique<SimProcess>();
@@ -342,6 +354,7 @@ QList<CellResult> RunFamily(const Family &family)
     QTemporaryDir folder;
     FamilyFiles files;
     files.picture = writePicture(folder.path());
+    files.firmware = writeFirmwareImage(folder.path());
     const WellBehaved wellBehaved = runWellBehaved(family, files, folder.path());
     QList<CellResult> results{wellBehaved.result};
     if (!wellBehaved.result.problems.isEmpty())

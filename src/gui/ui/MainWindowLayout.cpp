@@ -40,15 +40,19 @@ void TfrmSetTool::LayoutMainWindow()
         // designed width widens its button instead of being cut.
         const QList<int> widths = PictureRowWidths(lcid);
         int left = 0;
+        int fullRow = 0; // as wide as if every button were offered: a model change keeps the width
         int rowHeight = 0;
         static const char *const names[] = {"btnT2_Config",      "btnT2_Fonts", "btnT2_Files",
                                             "btnT2_Test",        "btnT2_CT",    "btnT2_DFU",
                                             "btnT2_DownFontLib", "btnT2_System"};
         for (int i = 0; i < 8; ++i) {
             QToolButton *b = m_pictureButtons.value(QLatin1String(names[i]));
-            if (!b || b->isHidden())
+            if (!b)
                 continue;
             const int w = qMax(widths.at(i), b->sizeHint().width());
+            fullRow += w + 1;
+            if (b->isHidden())
+                continue;
             b->setGeometry(left, 0, w, b->sizeHint().height());
             rowHeight = qMax(rowHeight, b->sizeHint().height());
             left += w + 1;
@@ -56,8 +60,9 @@ void TfrmSetTool::LayoutMainWindow()
         const int rowRight = left > 0 ? left - 1 : 0;
         m_pnlUtility->setGeometry(0, 0, qMax(rowRight, DesignClientWidth),
                                   qMin(rowHeight, PrinterPanelTop - 2));
-        if (rowRight > clientWidth)
-            clientWidth = rowRight + 6;
+        const int fullRowRight = fullRow > 0 ? fullRow - 1 : 0;
+        if (fullRowRight > clientWidth)
+            clientWidth = fullRowRight + 6;
     } else {
         const int toolbarWidth = m_tlbUtility->sizeHint().width();
         m_tlbUtility->setGeometry(0, 0, qMax(toolbarWidth, DesignClientWidth),
