@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <atomic>
+
 namespace
 {
 
@@ -102,6 +104,30 @@ TEST_F(PrinterJobGui, ASecondClickWhileAReadRunsIsRefusedOnTheStatusLine)
     EXPECT_EQ(bar->StatusLine()->text(), LangText(S("Lang_Job_Busy")));
     bar->CancelButton()->click();
     ASSERT_TRUE(finished.wait(60000));
+}
+
+TEST_F(PrinterJobGui, TheWaitingNoticeGoesOnceTheQueuedJobHasStarted)
+{
+    connectOverNetwork();
+    if (HasFatalFailure())
+        return;
+    QSignalSpy finished(page, &ParamPageWidget::readFinished);
+    page->btnGet->click();
+    ASSERT_TRUE(barMovesPast(0));
+    std::atomic_bool ran = false; // set on the printer thread
+    PrinterJob queued;
+    queued.name = S("queued exchange");
+    queued.queueWhenBusy = true;
+    queued.run = [&ran](JobContext &) -> JobResult {
+        ran = true;
+        return {};
+    };
+    ASSERT_TRUE(window->Jobs().Start(std::move(queued), window.get()));
+    EXPECT_EQ(bar->StatusLine()->text(), LangText(S("Lang_Job_Queued")));
+    // The read ends by itself (a cancel would drop the queue); then the queued job runs.
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && !window->Jobs().Busy(); }, 60000));
+    EXPECT_NE(bar->StatusLine()->text(), LangText(S("Lang_Job_Queued")));
 }
 
 TEST_F(PrinterJobGui, ClosingTheWindowDuringAReadCancelsItAndClosesOnceItHasStopped)

@@ -65,8 +65,12 @@ void JobBar::jobStarted(bool longJob)
 {
     // Short jobs (the probe after every model or language change among them) leave the
     // line as it was: it still tells the outcome of what the user last did.
-    if (!longJob)
+    if (!longJob) {
+        // A queued job starting means the wait it announced is over.
+        if (m_status->text() == LangText(QStringLiteral("Lang_Job_Queued")))
+            ShowText(QString());
         return;
+    }
     ShowText(QString());
     m_progress->setRange(0, 0); // busy until the first step says how far
     m_progress->show();

@@ -118,8 +118,10 @@ void PrinterPanel::ClearPrinterState()
 
 void PrinterPanel::ShowCutCounter(bool shown)
 {
-    lblCutTimes->setVisible(shown);
-    edtCutTimes->setVisible(shown);
+    // The form hides the whole row; hiding its two widgets by hand left the form's rows
+    // out of step (the serial number's caption went missing when the rows wrapped).
+    if (auto *form = qobject_cast<QFormLayout *>(grbPrinterInfo->layout()))
+        form->setRowVisible(edtCutTimes, shown);
 }
 
 void PrinterPanel::UpdatePortButton()
