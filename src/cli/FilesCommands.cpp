@@ -3,6 +3,7 @@
 // Every argument is checked before the port is opened, so bad input sends nothing.
 #include "CliArgs.h"
 #include "CliCommands.h"
+#include "CliInterrupt.h"
 
 #include "files/AutoTemplates.h"
 #include "files/DownloadNames.h"
@@ -146,36 +147,6 @@ int runSpace(CliContext &ctx, const QStringList &args)
 
 // ---- download ---------------------------------------------------------------------
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int)
-{
-    interrupted = 1;
-}
-
-/// Ctrl-C asks the download to stop at its next packet instead of killing the program
-/// with the port half-way through a packet.
-class InterruptCancels
-{
-public:
-    InterruptCancels()
-    {
-        interrupted = 0;
-        struct sigaction action {
-        };
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_previous);
-    }
-    ~InterruptCancels() { sigaction(SIGINT, &m_previous, nullptr); }
-    InterruptCancels(const InterruptCancels &) = delete;
-    InterruptCancels &operator=(const InterruptCancels &) = delete;
-
-private:
-    struct sigaction m_previous {
-    };
-};
-
 /// The download's progress line on a terminal: packets done of total and the rate.
 class CliDownloadContext : public JobContext
 {
@@ -193,7 +164,7 @@ public:
     CliDownloadContext(const CliDownloadContext &) = delete;
     CliDownloadContext &operator=(const CliDownloadContext &) = delete;
 
-    bool cancelled() const override { return interrupted != 0; }
+    bool cancelled() const override { return InterruptCancels::Interrupted(); }
     void progress(int done, int, const QString &line) override
     {
         if (!m_terminal)

@@ -3,6 +3,7 @@
 // when it is a terminal, Ctrl-C cancels between packets and polls.
 #include "CliArgs.h"
 #include "CliCommands.h"
+#include "CliInterrupt.h"
 
 #include "firmware/LogoErase.h"
 #include "firmware/LogoImage.h"
@@ -22,35 +23,6 @@
 namespace
 {
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int)
-{
-    interrupted = 1;
-}
-
-/// Ctrl-C asks the job to stop at its next packet or poll; the port is then closed.
-class InterruptCancels
-{
-public:
-    InterruptCancels()
-    {
-        interrupted = 0;
-        struct sigaction action {
-        };
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_previous);
-    }
-    ~InterruptCancels() { sigaction(SIGINT, &m_previous, nullptr); }
-    InterruptCancels(const InterruptCancels &) = delete;
-    InterruptCancels &operator=(const InterruptCancels &) = delete;
-
-private:
-    struct sigaction m_previous {
-    };
-};
-
 /// The progress line of either stage, on a terminal only.
 class ScreenProgress : public JobContext
 {
@@ -64,7 +36,7 @@ public:
     ScreenProgress(const ScreenProgress &) = delete;
     ScreenProgress &operator=(const ScreenProgress &) = delete;
 
-    bool cancelled() const override { return interrupted != 0; }
+    bool cancelled() const override { return InterruptCancels::Interrupted(); }
     void progress(int, int, const QString &line) override
     {
         if (!m_terminal)
