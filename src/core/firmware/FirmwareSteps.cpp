@@ -3,6 +3,7 @@
 
 #include "protocol/CommandLayer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 namespace FirmwareSteps
@@ -70,8 +71,10 @@ JobResult AwaitReturn(CommandLayer &cmd, const FirmwarePrinter &printer, JobCont
     if (!printer.readVersion)
         return std::nullopt;
     const int step = qMax(1, printer.returnStepMs);
-    const int tries = qMax(1, printer.returnLimitMs / step);
-    for (int attempt = 0; attempt < tries; ++attempt) {
+    // The limit counts the reads as well as the pauses: a printer that takes the
+    // connection and never answers costs a whole read time-out per try.
+    const QDeadlineTimer deadline(qMax(step, printer.returnLimitMs));
+    do {
         if (context.cancelled())
             return Cancelled(printer);
         cmd.Sleep(step);
@@ -85,7 +88,7 @@ JobResult AwaitReturn(CommandLayer &cmd, const FirmwarePrinter &printer, JobCont
             report.message += QStringLiteral("\r\n") + VersionChangeText(printer, report);
             return std::nullopt;
         }
-    }
+    } while (!deadline.hasExpired());
     return PrinterError{report.message + QStringLiteral("\r\n") +
                         printer.text(QStringLiteral("Lang_Fw_NoReturn")).arg(printer.returnLimitMs / 1000)};
 }
