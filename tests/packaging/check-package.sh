@@ -104,7 +104,10 @@ check "the per-user program folder links the command support library" \
 # The installed virtual printer answers the installed vexel-cli, whose connect records
 # land in the per-user folder, not in the read-only installed tree.
 : >"$work/sim.log"
-run "$root/usr/bin/vexel-printer-sim" --listen 127.0.0.1:0 --quiet --model "$model" </dev/null >"$work/sim.log" 2>&1 &
+# Started without the function: env execs the printer, so $! is the printer itself and
+# the clean-up's kill reaches it (a backgrounded function would leave it running).
+env -i HOME="$work/home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+    "$root/usr/bin/vexel-printer-sim" --listen 127.0.0.1:0 --quiet --model "$model" </dev/null >"$work/sim.log" 2>&1 &
 sim_pid=$!
 port=
 for _ in $(seq 100); do
