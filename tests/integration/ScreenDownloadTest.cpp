@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace
@@ -179,6 +180,7 @@ TEST_P(ScreenDownloadTest, EveryFaultEndsWithItsMessageAndThePortClosed)
     for (const Case &c : cases) {
         SCOPED_TRACE(faultText(c.fault).toStdString());
         sim->setFault(c.fault);
+        const QString ptyBefore = GetParam().pty ? sim->ptyPath() : QString();
         StageContext context;
         const JobResult result = download(DisplayKind::Firmware, file("panel.img", pattern(4000)), context);
         ASSERT_TRUE(result);
@@ -187,8 +189,14 @@ TEST_P(ScreenDownloadTest, EveryFaultEndsWithItsMessageAndThePortClosed)
         EXPECT_FALSE(cmd.PortIsOpen);
         EXPECT_FALSE(screen([](auto &s) { return s.firmware(); })) << "nothing was installed";
         sim->setFault(SimFault::none());
-        if (GetParam().pty)
+        if (GetParam().pty) {
+            // A dropped line comes back at a new path on the printer's own thread: wait for it.
+            if (c.fault.mode == SimFault::Mode::DisconnectAfter) {
+                for (int i = 0; i < 500 && sim->ptyPath() == ptyBefore; ++i)
+                    QThread::msleep(10);
+            }
             followPty();
+        }
     }
 }
 
