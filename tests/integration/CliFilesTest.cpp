@@ -2,8 +2,10 @@
 // generations: downloads of every kind arrive byte for byte and show in the list;
 // print and delete are judged by what the printer then holds; bad input sends nothing;
 // a silent printer and Ctrl-C end with exit 1.
+#include "ScratchFolder.h"
 #include "SimProcess.h"
 #include "SimServer.h"
+#include "TestPattern.h"
 
 #include "files/MonoBitmap.h"
 
@@ -12,7 +14,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -33,10 +34,7 @@ QString S(const char *text)
 
 QByteArray pattern(int size)
 {
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 37) ^ (i >> 7));
-    return data;
+    return TestPattern(size, 37, 7);
 }
 
 struct Link {
@@ -76,14 +74,6 @@ protected:
     }
     CliResult cli(const QStringList &args) { return RunCli(cliArgs(args), cliEnv()); }
 
-    QString file(const QString &name, const QByteArray &data)
-    {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(data);
-        return path;
-    }
     std::optional<QByteArray> stored(const char *kind, const QByteArray &name)
     {
         return sim->withPrinter([&](VirtualPrinter &p) { return p.storage().file(kind, name); });
@@ -104,7 +94,7 @@ protected:
     }
 
     std::unique_ptr<vexel::sim::SimServer> sim;
-    QTemporaryDir dir;
+    ScratchFolder dir;
 };
 
 } // namespace
@@ -133,18 +123,18 @@ TEST_P(CliFilesTest, EveryKindArrivesWholeAndIsListed)
     const QByteArray label = pattern(1500);
     const Case cases[] = {
         {"fonts",
-         file(S("song.ttf"), font),
+         dir.file(S("song.ttf"), font),
          {S("--storage"), S("R")},
          textFrames() ? "R_song.ttf" : "song.ttf",
          font},
         {"bitmaps", png, {S("--scale"), S("1.5")}, "logo.bmp", bmp.readAll()},
         {"labels",
-         file(S("label.prn"), label),
+         dir.file(S("label.prn"), label),
          {S("--ppl"), S("ZPL")},
          textFrames() ? "label.zpl.prn" : "label.prn",
          label},
         {"autoform",
-         file(S("any.prn"), QByteArray()),
+         dir.file(S("any.prn"), QByteArray()),
          {S("--name"), S("auto.prn"), S("--ppl"), S("tspl")},
          textFrames() ? "auto.tspl.prn" : "auto.prn",
          QByteArray()},
@@ -256,7 +246,7 @@ TEST_P(CliFilesTest, AutoLabelSwitchIsJudgedByThePrinter)
 
 TEST_P(CliFilesTest, BadInputExitsTwoAndSendsNothing)
 {
-    const QString path = file(S("label.prn"), pattern(10));
+    const QString path = dir.file(S("label.prn"), pattern(10));
     const QStringList cases[] = {
         {S("list"), S("songs")},
         {S("download"), S("pictures"), path},
@@ -268,7 +258,7 @@ TEST_P(CliFilesTest, BadInputExitsTwoAndSendsNothing)
         {S("download"), S("labels"), path},
         {S("download"), S("labels"), path, S("--ppl"), S("PCL")},
         {S("download"), S("bitmaps"), path, S("--scale"), S("1.2")},
-        {S("download"), S("bitmaps"), file(S("LOGO.PNG"), pattern(10))},
+        {S("download"), S("bitmaps"), dir.file(S("LOGO.PNG"), pattern(10))},
         {S("download"), S("fonts"), path, S("--storage"), S("X")},
         {S("download"), S("fonts"), path, S("--scale"), S("2.0")},
         {S("download"), S("fonts"), dir.filePath(S("missing.ttf"))},
@@ -290,7 +280,7 @@ TEST_P(CliFilesTest, SilentPrinterExitsOneNamingThePort)
     const QStringList cases[] = {
         {S("list"), S("fonts")},
         {S("space")},
-        {S("download"), S("fonts"), file(S("a.ttf"), pattern(10))},
+        {S("download"), S("fonts"), dir.file(S("a.ttf"), pattern(10))},
         {S("delete"), S("labels"), S("--all")},
     };
     for (const QStringList &args : cases) {
@@ -315,7 +305,7 @@ TEST_P(CliFilesTest, ProgressLineOnlyOnATerminal)
     process.setProcessEnvironment(environment);
     process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
     process.start(BinDir() + S("/vexel-cli"),
-                  cliArgs({S("files"), S("download"), S("fonts"), file(S("three.ttf"), pattern(2100))}));
+                  cliArgs({S("files"), S("download"), S("fonts"), dir.file(S("three.ttf"), pattern(2100))}));
     ASSERT_TRUE(process.waitForFinished(30000));
     ::close(slave);
     EXPECT_EQ(process.exitCode(), 0);
@@ -333,7 +323,7 @@ TEST_P(CliFilesTest, ProgressLineOnlyOnATerminal)
 TEST_P(CliFilesTest, InterruptCancelsBetweenPackets)
 {
     const QByteArray data = pattern(64 * 1024);
-    const QString path = file(S("big.ttf"), data);
+    const QString path = dir.file(S("big.ttf"), data);
     const QByteArray name = textFrames() ? "E_big.ttf" : "big.ttf";
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

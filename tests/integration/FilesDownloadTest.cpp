@@ -1,15 +1,15 @@
 // File downloads into the virtual printer's storage over TCP and a pseudo-terminal, on
 // both generations: the stored file is byte-identical and shows in the list; a cancel
 // or a full storage ends the download with the port closed.
-#include "SimServer.h"
+#include "ScratchFolder.h"
+#include "SimLink.h"
+#include "TestPattern.h"
 
 #include "files/FileDownload.h"
 #include "files/StorageSpace.h"
 #include "files/StoredFiles.h"
-#include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -49,38 +49,14 @@ protected:
         vexel::sim::SimConfig config;
         config.generation = GetParam().generation;
         config.pty = GetParam().pty;
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
-        ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
-        if (GetParam().pty) {
-            TransportConfig config = CurrentTransportConfig();
-            config.usbDevice = sim->ptyPath();
-            SetTransportConfig(config);
-            cmd.CurrentPortSetting = S("USB");
-        } else {
-            cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        }
+        ASSERT_TRUE(sim.open(config, cmd));
         cmd.ProtocolGeneration = GetParam().generation;
         cmd.Sleep = [](int) {};
         printer.printerLanguage = S("ZPL");
     }
-    void TearDown() override
-    {
-        PrinterDestroy(&cmd.Handle);
-        sim->stop();
-        ResetTransportConfig();
-    }
-    QString file(const char *name, const QByteArray &data)
-    {
-        const QString path = dir.filePath(S(name));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(data);
-        return path;
-    }
     JobResult download(const char *kind, const char *name, const QByteArray &data, RecordingContext &context)
     {
-        return RunFileDownload(cmd, printer, {S(kind), S(name), file(name, data)}, context, report,
+        return RunFileDownload(cmd, printer, {S(kind), S(name), dir.file(name, data)}, context, report,
                                freeSpace);
     }
     std::optional<QByteArray> stored(const char *kind, const QByteArray &name)
@@ -88,20 +64,17 @@ protected:
         return sim->withPrinter([&](vexel::sim::VirtualPrinter &p) { return p.storage().file(kind, name); });
     }
 
-    std::unique_ptr<vexel::sim::SimServer> sim;
     CommandLayer cmd;
+    SimLink sim;
     StoragePrinter printer;
-    QTemporaryDir dir;
+    ScratchFolder dir;
     DownloadReport report;
     qint64 freeSpace = 0;
 };
 
 QByteArray pattern(int size)
 {
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 31) ^ (i >> 8));
-    return data;
+    return TestPattern(size, 31);
 }
 
 } // namespace
@@ -173,7 +146,6 @@ TEST_P(FilesDownloadTest, AFaultMidFileEndsWithItsMessageAndThePortClosed)
                                SimFault::of(SimFault::Mode::Garbage), SimFault::disconnectAfter(0)};
     for (const SimFault &fault : faults) {
         SCOPED_TRACE(faultText(fault).toStdString());
-        sim->setFault(SimFault::none());
         RecordingContext context;
         context.afterFirstPacket = [&] { sim->setFault(fault); };
         const JobResult result = download("bitmaps", "logo.bmp", pattern(3000), context);
@@ -184,6 +156,7 @@ TEST_P(FilesDownloadTest, AFaultMidFileEndsWithItsMessageAndThePortClosed)
             << result->message.toStdString();
         EXPECT_EQ(context.progressed.size(), 1);
         EXPECT_FALSE(cmd.PortIsOpen);
+        sim.endCase();
     }
 }
 

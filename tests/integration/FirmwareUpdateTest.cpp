@@ -1,17 +1,17 @@
 // Firmware updates into the virtual printer over TCP and a pseudo-terminal: each way
 // brings the new version back after the printer's restart; a cancel and each fault
 // end with their message, the port closed and the old version kept.
-#include "SimServer.h"
+#include "ScratchFolder.h"
+#include "SimLink.h"
+#include "TestPattern.h"
 
 #include "firmware/EnvDownload.h"
 #include "firmware/FirmwareImageHeader.h"
 #include "firmware/FirmwareWay.h"
-#include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 #include "status/FirmwareVersion.h"
 #include "status/PrinterTraits.h"
 
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -51,18 +51,8 @@ protected:
         config.generation = GetParam().generation;
         config.model = GetParam().model;
         config.pty = GetParam().pty;
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
+        ASSERT_TRUE(sim.open(config, cmd));
         sim->withPrinter([](VirtualPrinter &p) { p.setRebootDelay(300); });
-        ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
-        if (GetParam().pty) {
-            TransportConfig transport = CurrentTransportConfig();
-            transport.usbDevice = sim->ptyPath();
-            SetTransportConfig(transport);
-            cmd.CurrentPortSetting = S("USB");
-        } else {
-            cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        }
         cmd.SetTiming(ReplyTiming::Quick);
         cmd.Sleep = [](int ms) { QThread::msleep(ulong(ms)); };
         printer.model = S(GetParam().model);
@@ -81,34 +71,22 @@ protected:
         versionKey = traits.inVersionProbe() ? "printer_version" : "version";
         before = version();
     }
-    void TearDown() override
-    {
-        PrinterDestroy(&cmd.Handle);
-        sim->stop();
-        ResetTransportConfig();
-    }
     /// The version as the utility reads it from this model.
     QByteArray version() const { return sim->value(versionKey).value_or(QByteArray()); }
     QString image(const QString &model, int bodySize)
     {
-        const QString path = dir.filePath(S("fw.img"));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        QByteArray body(bodySize, '\0');
-        for (int i = 0; i < bodySize; ++i)
-            body[i] = char((i * 13) ^ (i >> 9));
-        out.write(MakeFirmwareImage(model, S(GetParam().newVersion), body));
-        return path;
+        return dir.file("fw.img",
+                        MakeFirmwareImage(model, S(GetParam().newVersion), TestPattern(bodySize, 13, 9)));
     }
     JobResult update(const QString &path, RecordingContext &context, bool force = false)
     {
         return RunFirmwareUpdate(cmd, printer, {path, force}, context, job, report);
     }
 
-    std::unique_ptr<vexel::sim::SimServer> sim;
     CommandLayer cmd;
+    SimLink sim;
     FirmwarePrinter printer;
-    QTemporaryDir dir;
+    ScratchFolder dir;
     DownloadJob job;
     FirmwareReport report;
     QByteArray versionKey;
@@ -166,7 +144,7 @@ TEST_P(FirmwareUpdateTest, EachFaultEndsWithItsMessageAndThePortClosed)
         sim->setFault(fault);
         RecordingContext context;
         const JobResult result = update(image(printer.model, 20000), context);
-        sim->setFault(SimFault::none());
+        sim.endCase();
         // A start only the stream way asks for is not refused by the others.
         if (fault.mode == SimFault::Mode::RefuseStart && !result)
             continue;
@@ -177,12 +155,6 @@ TEST_P(FirmwareUpdateTest, EachFaultEndsWithItsMessageAndThePortClosed)
         // update's report is judged then.
         if (fault.mode != SimFault::Mode::LoseAck) {
             EXPECT_EQ(version(), before);
-        }
-        // A dropped pseudo-terminal comes back at a new path.
-        if (GetParam().pty) {
-            TransportConfig transport = CurrentTransportConfig();
-            transport.usbDevice = sim->ptyPath();
-            SetTransportConfig(transport);
         }
     }
 }

@@ -1,19 +1,20 @@
 // Media keys and the font test label against the virtual printer, in core and through
 // vexel-cli: a key arrives byte for byte, a cancel puts nothing but packets between the
 // announcement and the port's close, the test label arrives as the printer's label.
+#include "ScratchFolder.h"
+#include "SimLink.h"
 #include "SimProcess.h"
 #include "SimServer.h"
+#include "TestPattern.h"
 
 #include "files/FontTestLabel.h"
 #include "files/MediaKeyDownload.h"
-#include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -54,10 +55,7 @@ template <typename F> bool waitFor(F &&done)
 
 QByteArray pattern(int size)
 {
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 7) ^ (i >> 5));
-    return data;
+    return TestPattern(size, 7, 5);
 }
 
 class FontKeysTest : public ::testing::TestWithParam<bool>
@@ -68,40 +66,16 @@ protected:
         vexel::sim::SimConfig config;
         config.generation = 2;
         config.pty = GetParam();
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
-        ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
-        if (GetParam()) {
-            TransportConfig transport = CurrentTransportConfig();
-            transport.usbDevice = sim->ptyPath();
-            SetTransportConfig(transport);
-            cmd.CurrentPortSetting = S("USB");
-        } else {
-            cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        }
+        ASSERT_TRUE(sim.open(config, cmd));
         cmd.ProtocolGeneration = 2;
         cmd.Sleep = [](int) {};
     }
-    void TearDown() override
-    {
-        PrinterDestroy(&cmd.Handle);
-        sim->stop();
-        ResetTransportConfig();
-    }
-    QString file(const char *name, const QByteArray &data)
-    {
-        const QString path = dir.filePath(S(name));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(data);
-        return path;
-    }
     template <typename F> auto printer(F &&f) { return sim->withPrinter(std::forward<F>(f)); }
 
-    std::unique_ptr<vexel::sim::SimServer> sim;
     CommandLayer cmd;
+    SimLink sim;
     StoragePrinter storage;
-    QTemporaryDir dir;
+    ScratchFolder dir;
 };
 
 } // namespace
@@ -121,8 +95,8 @@ TEST_P(FontKeysTest, KeysArriveByteForByte)
         CancelAfter context;
         DownloadReport report;
         qint64 freeSpace = 0;
-        const JobResult result = RunKeyDownload(cmd, storage, {c.kind, S("E_key.pub"), file("key.pub", data)},
-                                                context, report, freeSpace);
+        const JobResult result = RunKeyDownload(
+            cmd, storage, {c.kind, S("E_key.pub"), dir.file("key.pub", data)}, context, report, freeSpace);
         ASSERT_FALSE(result) << result->message.toStdString();
         EXPECT_EQ(printer([&](vexel::sim::VirtualPrinter &p) { return p.storage().key(c.media); }), data);
         EXPECT_EQ(context.done, (c.size + 1023) / 1024);
@@ -137,7 +111,7 @@ TEST_P(FontKeysTest, CancelLeavesNothingButPacketsAfterTheAnnouncement)
     DownloadReport report;
     qint64 freeSpace = 0;
     const JobResult result =
-        RunKeyDownload(cmd, storage, {KeyMediaKind::Ribbon, S("E_k.pub"), file("k.pub", pattern(5000))},
+        RunKeyDownload(cmd, storage, {KeyMediaKind::Ribbon, S("E_k.pub"), dir.file("k.pub", pattern(5000))},
                        context, report, freeSpace);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->cancelled);
@@ -183,14 +157,9 @@ TEST(CliFontKeys, KeyDownloadAndFontTestThroughTheCommandLine)
     config.generation = 2;
     vexel::sim::SimServer sim(config);
     ASSERT_TRUE(sim.start());
-    QTemporaryDir dir;
-    const QString path = dir.filePath(S("paper.pub"));
+    ScratchFolder dir;
     const QByteArray data = pattern(3000);
-    {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(data);
-    }
+    const QString path = dir.file("paper.pub", data);
     const QStringList port{S("--port"), QStringLiteral("NET,127.0.0.1,%1").arg(sim.tcpPort()), S("--model"),
                            S("VX-I400T")};
 
@@ -214,7 +183,7 @@ TEST(CliFontKeys, KeyDownloadAndFontTestThroughTheCommandLine)
         int exitCode;
     };
     for (const Usage &u : {Usage{{S("key-download"), S("label"), path}, 2},
-                           Usage{{S("key-download"), S("paper"), dir.filePath(S("missing.pub"))}, 2},
+                           Usage{{S("key-download"), S("paper"), dir.filePath("missing.pub")}, 2},
                            Usage{{S("font-test"), S("E_SONG.TTF"), QString(256, QLatin1Char('x'))}, 2}}) {
         const CliResult bad = RunCli(port + u.args);
         EXPECT_EQ(bad.exitCode, u.exitCode) << u.args.join(QLatin1Char(' ')).toStdString();
@@ -227,13 +196,8 @@ TEST(CliFontKeys, InterruptStopsAKeyDownloadBetweenPackets)
     config.generation = 2;
     vexel::sim::SimServer sim(config);
     ASSERT_TRUE(sim.start());
-    QTemporaryDir dir;
-    const QString path = dir.filePath(S("ribbon.pub"));
-    {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(pattern(40 * 1024));
-    }
+    ScratchFolder dir;
+    const QString path = dir.file("ribbon.pub", pattern(40 * 1024));
     QProcess cli;
     cli.start(BinDir() + S("/vexel-cli"), {S("--port"), QStringLiteral("NET,127.0.0.1,%1").arg(sim.tcpPort()),
                                            S("key-download"), S("ribbon"), path});

@@ -2,16 +2,16 @@
 // ways: the program's own transfer and the command support library's. Each arrives
 // byte for byte; a cancel, a refusal, a lost acknowledgement, a wrong sum and a
 // dropped link each end with their message and the port closed.
+#include "ScratchFolder.h"
+#include "SimLink.h"
 #include "SimProcess.h"
-#include "SimServer.h"
+#include "TestPattern.h"
 
 #include "firmware/FontLibType1.h"
 #include "firmware/FontLibType2.h"
-#include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/CommandSupportLibrary.h"
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,10 +44,7 @@ struct Link {
 
 QByteArray pattern(int size)
 {
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 29) ^ (i >> 7));
-    return data;
+    return TestPattern(size, 29, 7);
 }
 
 class FontLibDownloadTest : public ::testing::TestWithParam<Link>
@@ -57,19 +54,8 @@ protected:
     {
         vexel::sim::SimConfig config;
         config.pty = GetParam().pty;
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
-        CommandLayer &cmd = Cmd();
-        ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
-        if (GetParam().pty) {
-            TransportConfig transport = CurrentTransportConfig();
-            transport.usbDevice = sim->ptyPath();
-            SetTransportConfig(transport);
-            cmd.CurrentPortSetting = S("USB");
-        } else {
-            cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        }
-        cmd.Sleep = [](int) {};
+        ASSERT_TRUE(sim.open(config, Cmd()));
+        Cmd().Sleep = [](int) {};
         if (GetParam().way == Way::Library) {
             ResetCmdsLib(BinDir());
             ASSERT_TRUE(CmdsLib().Load()) << CmdsLib().LibraryPath().toStdString();
@@ -81,18 +67,11 @@ protected:
     {
         if (GetParam().way == Way::Library)
             CmdsLib().UnInit();
-        PrinterDestroy(&Cmd().Handle);
-        Cmd().PortIsOpen = false;
-        sim->stop();
-        ResetTransportConfig();
+        sim.close();
     }
     JobResult send(const QByteArray &data, CancellingContext &context)
     {
-        const QString path = dir.filePath(S("library.bin"));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(data);
-        out.close();
+        const QString path = dir.file("library.bin", data);
         if (GetParam().way == Way::Own) {
             FontLibType1Report report;
             return RunFontLibType1(Cmd(), texts, {path}, context, report);
@@ -109,9 +88,9 @@ protected:
         return GetParam().way == Way::Own ? "font_download_quick" : "font_download_lib";
     }
 
-    std::unique_ptr<vexel::sim::SimServer> sim;
+    SimLink sim;
     FontLibTexts texts; // keys stand for their texts
-    QTemporaryDir dir;
+    ScratchFolder dir;
 };
 
 } // namespace
@@ -170,6 +149,7 @@ TEST_P(FontLibDownloadTest, EachFaultEndsWithItsMessageAndThePortClosed)
         EXPECT_THAT(result->message.toStdString(), HasSubstr("msgRP"));
         EXPECT_TRUE(stored().isEmpty());
         EXPECT_FALSE(Cmd().PortIsOpen);
+        sim.endCase();
     }
 }
 
@@ -184,24 +164,18 @@ INSTANTIATE_TEST_SUITE_P(Links, FontLibDownloadTest,
 // The library's way asks the printer for its packet size and refuses what cannot be right.
 TEST(FontLibLibraryWay, ZeroOrAbsurdPacketSizesAreRefused)
 {
-    vexel::sim::SimServer sim;
-    ASSERT_TRUE(sim.start());
     CommandLayer &cmd = Cmd();
-    ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
-    cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim.tcpPort());
+    SimLink sim;
+    ASSERT_TRUE(sim.open({}, cmd));
     ResetCmdsLib(BinDir());
     ASSERT_TRUE(CmdsLib().Load());
     CmdsLib().Init({});
     CmdsLib().RegisterPortFunctions();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(S("library.bin"));
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(pattern(3000));
-    out.close();
+    ScratchFolder dir;
+    const QString path = dir.file("library.bin", pattern(3000));
     for (const quint32 area : {0u, 1u << 20}) {
         SCOPED_TRACE(area);
-        sim.withPrinter([area](vexel::sim::VirtualPrinter &p) { p.fontLib().setLibArea(area); });
+        sim->withPrinter([area](vexel::sim::VirtualPrinter &p) { p.fontLib().setLibArea(area); });
         CancellingContext context;
         FontLibType2Report report;
         const JobResult result = RunFontLibType2(cmd, CmdsLib(), FontLibTexts{}, {path}, context, report);
@@ -210,8 +184,7 @@ TEST(FontLibLibraryWay, ZeroOrAbsurdPacketSizesAreRefused)
         EXPECT_FALSE(cmd.PortIsOpen);
     }
     CmdsLib().UnInit();
-    PrinterDestroy(&cmd.Handle);
-    sim.stop();
+    sim.close();
 }
 
 // vexel-cli fontlib: bad input sends nothing and exits 2; a transfer exits 0, a
@@ -220,15 +193,11 @@ TEST(CliFontLib, ExitsByTheContract)
 {
     SimProcess sim;
     ASSERT_TRUE(sim.start({S("--listen"), S("127.0.0.1:0"), S("--quiet")}));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(S("library.prtf"));
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(pattern(6000));
-    out.close();
+    ScratchFolder dir;
+    const QString path = dir.file("library.prtf", pattern(6000));
     const QStringList port{S("--port"), sim.netSetting()};
 
-    EXPECT_EQ(RunCli(port + QStringList{S("fontlib"), dir.filePath(S("missing.prtf"))}).exitCode, 2);
+    EXPECT_EQ(RunCli(port + QStringList{S("fontlib"), dir.filePath("missing.prtf")}).exitCode, 2);
     EXPECT_EQ(RunCli(port + QStringList{S("--model"), S("VX-D100T"), S("fontlib"), path}).exitCode, 2);
     for (const char *model : {"VX-I400T", "VX-D250T"}) {
         const CliResult sent = RunCli(port + QStringList{S("--model"), S(model), S("fontlib"), path});

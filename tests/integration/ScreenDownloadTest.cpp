@@ -2,18 +2,17 @@
 // and a pseudo-terminal, on both generations: what the printer installs is what was
 // sent, the installation's reports are followed to the end, every fault ends the job
 // with its message and the port closed, and the logo erase judges the printer's answer.
-#include "SimServer.h"
+#include "ScratchFolder.h"
+#include "SimLink.h"
+#include "TestPattern.h"
 
 #include "firmware/LogoErase.h"
 #include "firmware/LogoImage.h"
 #include "firmware/ScreenDownload.h"
-#include "link/TransportConfig.h"
 #include "protocol/CommandLayer.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace
@@ -56,43 +55,14 @@ protected:
         config.generation = GetParam().generation;
         config.model = printer.model.toLatin1();
         config.pty = GetParam().pty;
-        sim = std::make_unique<vexel::sim::SimServer>(config);
-        ASSERT_TRUE(sim->start());
-        ASSERT_EQ(PrinterCreator(&cmd.Handle, QString::fromLatin1(TransportModelId)), TransportOk);
-        if (GetParam().pty) {
-            followPty();
-            cmd.CurrentPortSetting = S("USB");
-        } else {
-            cmd.CurrentPortSetting = QStringLiteral("NET,127.0.0.1,%1").arg(sim->tcpPort());
-        }
+        ASSERT_TRUE(sim.open(config, cmd));
         cmd.Sleep = [](int) {};
-        picturePath = dir.filePath(S("logo.png"));
+        picturePath = dir.filePath("logo.png");
         QImage picture(40, 30, QImage::Format_RGB32);
         for (int x = 0; x < 40; ++x)
             for (int y = 0; y < 30; ++y)
                 picture.setPixel(x, y, qRgb(x * 6, y * 8, 90));
         ASSERT_TRUE(picture.save(picturePath, "PNG"));
-    }
-    /// The pseudo-terminal's path changes when a disconnect reopens it.
-    void followPty()
-    {
-        TransportConfig transport = CurrentTransportConfig();
-        transport.usbDevice = sim->ptyPath();
-        SetTransportConfig(transport);
-    }
-    void TearDown() override
-    {
-        PrinterDestroy(&cmd.Handle);
-        sim->stop();
-        ResetTransportConfig();
-    }
-    QString file(const char *name, const QByteArray &data)
-    {
-        const QString path = dir.filePath(S(name));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(data);
-        return path;
     }
     JobResult download(DisplayKind kind, const QString &path, StageContext &context, const char *id = "1")
     {
@@ -109,20 +79,17 @@ protected:
         return sim->withPrinter([&](vexel::sim::VirtualPrinter &p) { return f(p.screen()); });
     }
 
-    std::unique_ptr<vexel::sim::SimServer> sim;
     CommandLayer cmd;
+    SimLink sim;
     ScreenPrinter printer;
-    QTemporaryDir dir;
+    ScratchFolder dir;
     QString picturePath;
     ScreenReport report;
 };
 
 QByteArray pattern(int size)
 {
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 7) ^ (i >> 8));
-    return data;
+    return TestPattern(size);
 }
 
 } // namespace
@@ -133,7 +100,7 @@ TEST_P(ScreenDownloadTest, EachKindIsTransferredInstalledAndKept)
     const QByteArray resources = pattern(2048);
     {
         StageContext context;
-        const JobResult result = download(DisplayKind::Firmware, file("panel.img", firmware), context);
+        const JobResult result = download(DisplayKind::Firmware, dir.file("panel.img", firmware), context);
         ASSERT_FALSE(result) << result->message.toStdString();
         EXPECT_EQ(screen([](auto &s) { return s.firmware(); }), firmware);
         // The last report says the installation reached its maximum (5000 bytes: 5 KiB).
@@ -145,7 +112,7 @@ TEST_P(ScreenDownloadTest, EachKindIsTransferredInstalledAndKept)
     }
     {
         StageContext context;
-        ASSERT_FALSE(download(DisplayKind::Resources, file("res.img", resources), context));
+        ASSERT_FALSE(download(DisplayKind::Resources, dir.file("res.img", resources), context));
         EXPECT_EQ(screen([](auto &s) { return s.resources(); }), resources);
         EXPECT_FALSE(cmd.PortIsOpen);
     }
@@ -180,23 +147,15 @@ TEST_P(ScreenDownloadTest, EveryFaultEndsWithItsMessageAndThePortClosed)
     for (const Case &c : cases) {
         SCOPED_TRACE(faultText(c.fault).toStdString());
         sim->setFault(c.fault);
-        const QString ptyBefore = GetParam().pty ? sim->ptyPath() : QString();
         StageContext context;
-        const JobResult result = download(DisplayKind::Firmware, file("panel.img", pattern(4000)), context);
+        const JobResult result =
+            download(DisplayKind::Firmware, dir.file("panel.img", pattern(4000)), context);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->message, S(c.message));
         EXPECT_FALSE(result->cancelled);
         EXPECT_FALSE(cmd.PortIsOpen);
         EXPECT_FALSE(screen([](auto &s) { return s.firmware(); })) << "nothing was installed";
-        sim->setFault(SimFault::none());
-        if (GetParam().pty) {
-            // A dropped line comes back at a new path on the printer's own thread: wait for it.
-            if (c.fault.mode == SimFault::Mode::DisconnectAfter) {
-                for (int i = 0; i < 500 && sim->ptyPath() == ptyBefore; ++i)
-                    QThread::msleep(10);
-            }
-            followPty();
-        }
+        sim.endCase();
     }
 }
 
@@ -208,7 +167,7 @@ TEST_P(ScreenDownloadTest, AnInstallationThatFallsSilentEndsAtItsTimeLimit)
         if (done == total)
             sim->setFault(SimFault::of(SimFault::Mode::NoReply));
     };
-    const JobResult result = download(DisplayKind::Resources, file("res.img", pattern(3000)), context);
+    const JobResult result = download(DisplayKind::Resources, dir.file("res.img", pattern(3000)), context);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->message, S("Lang_Screen_InstallTimeout"));
     EXPECT_FALSE(cmd.PortIsOpen);
