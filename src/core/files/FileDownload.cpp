@@ -6,7 +6,8 @@
 #include "protocol/DownloadPackets.h"
 
 #include "protocol/CommandLayer.h"
-#include "protocol/PortGuard.h"
+#include "protocol/JobPort.h"
+#include "protocol/PacketAck.h"
 #include "protocol/Vocabulary.h"
 
 #include <QFile>
@@ -15,8 +16,6 @@ namespace
 {
 
 constexpr int FinishPauseMs = 1000;
-constexpr int AckTries = 5;
-constexpr int AckIntervalMs = 150;
 constexpr quint16 ResolutionKeyNo = 253;
 
 class Download
@@ -75,10 +74,7 @@ public:
         m_job.PacketsSent += 1;
         m_cmd.ReadPause(keyFrames ? QString() : QStringLiteral("DL"));
         const int wanted = keyFrames ? FileAckSize : LegacyAckSize;
-        QByteArray ack(wanted, '\0');
-        int got = 0;
-        m_cmd.TimedRead(ack.data(), wanted, got, AckTries, AckIntervalMs);
-        ack.truncate(qMax(got, 0));
+        const QByteArray ack = ReadPacketAck(m_cmd, wanted);
         const AckVerdict verdict = keyFrames ? JudgeFileAck(ack) : JudgeLegacyAck(packet, ack);
         if (verdict == AckVerdict::BadChecksum)
             return failure("_Err_CheckSum");
@@ -153,11 +149,9 @@ JobResult RunFileDownload(CommandLayer &cmd, const StoragePrinter &printer, cons
     // A name that would break the announcement never reaches the printer.
     if (const FileNameFault fault = CheckDownloadFileName(job.StoreName); !fault.isEmpty())
         return PrinterError{printer.text(fault.key) + QLatin1Char(' ') + fault.detail};
-    PortGuard port(cmd, false);
-    if (!port.isOpen())
-        return download.failure("_Err_OpenPort");
-    if (cmd.ProtocolGeneration == 0)
-        return download.failure("FormDownloadFont_ErrIO");
+    const JobPort port(cmd, printer.text, HeldProtocol);
+    if (port.fault())
+        return port.fault();
 
     if (request.checkImageWidth) {
         const int dpi = readResolution(cmd, printer);

@@ -4,8 +4,8 @@
 
 #include "model/ModelGroups.h"
 #include "protocol/CommandLayer.h"
+#include "protocol/JobPort.h"
 #include "protocol/KeyNumbers.h"
-#include "protocol/PortGuard.h"
 #include "protocol/Vocabulary.h"
 
 int ReadPrintResolution(CommandLayer &cmd, const StoragePrinter &printer)
@@ -30,12 +30,10 @@ JobResult PrepareImageDownload(CommandLayer &cmd, const StoragePrinter &printer,
     };
     int dpi = 0;
     {
-        PortGuard port(cmd, false);
-        if (!port.isOpen())
-            return failure(QStringLiteral("_Err_OpenPort"));
-        cmd.ProtocolGeneration = ProbeModelProtocol(cmd, printer.model);
-        if (cmd.ProtocolGeneration == 0)
-            return failure(QStringLiteral("FormDownloadFont_ErrIO"));
+        const JobPort port(cmd, printer.text,
+                           [&printer](CommandLayer &c) { return ProbeModelProtocol(c, printer.model); });
+        if (port.fault())
+            return port.fault();
         dpi = ReadPrintResolution(cmd, printer);
     }
     if (dpi <= 0)

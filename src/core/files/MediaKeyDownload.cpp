@@ -4,7 +4,8 @@
 #include "protocol/DownloadPackets.h"
 
 #include "protocol/CommandLayer.h"
-#include "protocol/PortGuard.h"
+#include "protocol/JobPort.h"
+#include "protocol/PacketAck.h"
 #include "protocol/Vocabulary.h"
 
 #include <QFile>
@@ -13,8 +14,6 @@ namespace
 {
 
 constexpr int FinishPauseMs = 1000;
-constexpr int AckTries = 5;
-constexpr int AckIntervalMs = 150;
 
 PrinterError failure(const CommandLayer &cmd, const StoragePrinter &printer, const char *key)
 {
@@ -55,10 +54,7 @@ JobResult sendPacket(CommandLayer &cmd, const StoragePrinter &printer, DownloadJ
     job.Offset += job.PacketSize;
     job.PacketsSent += 1;
     cmd.ReadPause(QStringLiteral("DL"));
-    QByteArray ack(LegacyAckSize, '\0');
-    int got = 0;
-    cmd.TimedRead(ack.data(), LegacyAckSize, got, AckTries, AckIntervalMs);
-    ack.truncate(qMax(got, 0));
+    const QByteArray ack = ReadPacketAck(cmd, LegacyAckSize);
     const AckVerdict verdict = JudgeLegacyAck(packet, ack);
     if (verdict == AckVerdict::BadChecksum)
         return failure(cmd, printer, "_Err_CheckSum");
@@ -181,9 +177,9 @@ JobResult RunKeyDownload(CommandLayer &cmd, const StoragePrinter &printer, const
     // download the user has already stopped.
     if (context.cancelled())
         return cancelled(printer);
-    PortGuard port(cmd, false);
-    if (!port.isOpen())
-        return failure(cmd, printer, "_Err_OpenPort");
+    const JobPort port(cmd, printer.text);
+    if (port.fault())
+        return port.fault();
     const SpaceReading space = KeySpaceQuery(cmd, printer, freeSpace);
     if (!space.ok)
         return PrinterError{space.notes.isEmpty() ? printer.text(QStringLiteral("FormDownloadFont_ErrIO"))

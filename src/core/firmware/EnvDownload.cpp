@@ -3,7 +3,7 @@
 #include "firmware/FirmwareSteps.h"
 
 #include "protocol/CommandLayer.h"
-#include "protocol/PortGuard.h"
+#include "protocol/JobPort.h"
 #include "protocol/Vocabulary.h"
 
 using namespace FirmwareSteps;
@@ -11,7 +11,6 @@ using namespace FirmwareSteps;
 namespace
 {
 
-constexpr int SettlePauseMs = 100;
 constexpr int ResultTries = 5;
 constexpr int ResultIntervalMs = 1000;
 
@@ -52,32 +51,22 @@ JobResult RunEnvDownload(CommandLayer &cmd, const FirmwarePrinter &printer, cons
     if (fault != EnvBuildFault::None)
         return PrinterError{EnvBuildFaultText(printer, int(fault), detail)};
 
-    PortGuard port(cmd, false);
-    if (!port.isOpen())
-        return Failure(cmd, printer, printer.text(QStringLiteral("_Err_OpenPort")));
+    const JobPort port(cmd, printer.text);
+    if (port.fault())
+        return port.fault();
     const auto failed = [&](const QString &why) {
         return Failure(cmd, printer, verdict(printer, false) + QStringLiteral("\r\n") + why);
     };
     cmd.DrainInput();
     if (cmd.Write(CommandLayer::DoActionFrame(DevKey::dfu)) != 0)
         return failed(printer.text(QStringLiteral("_Err_WriteData")));
-    cmd.Sleep(SettlePauseMs);
-    if (cmd.Write(EnvHeader(image)) != 0)
-        return failed(printer.text(QStringLiteral("_Err_WriteData")));
-    cmd.Sleep(SettlePauseMs);
-    const std::optional<quint8> ready = ReadResultByte(cmd, 1, 0);
-    if (!ready)
-        return failed(printer.text(QStringLiteral("_Err_ReadData")));
-    if (*ready != 0)
-        return failed(ResultCodeText(printer, *ready));
+    if (const std::optional<QString> refused = OfferImageHead(cmd, printer, EnvHeader(image)))
+        return failed(*refused);
     if (cmd.Write(image) != 0)
         return failed(printer.text(QStringLiteral("_Err_WriteData")));
     // Only the printer's 0 says it kept the block; any other byte is its error code.
-    const std::optional<quint8> result = ReadResultByte(cmd, ResultTries, ResultIntervalMs);
-    if (!result)
-        return failed(printer.text(QStringLiteral("_Err_ReadData")));
-    if (*result != 0)
-        return failed(ResultCodeText(printer, *result));
+    if (const std::optional<QString> refused = ResultRefusal(cmd, printer, ResultTries, ResultIntervalMs))
+        return failed(*refused);
     report.message = verdict(printer, true);
     return std::nullopt;
 }

@@ -9,6 +9,14 @@
 namespace FirmwareSteps
 {
 
+namespace
+{
+
+// The printer needs a moment after the update action and after the head.
+constexpr int HeadSettlePauseMs = 100;
+
+} // namespace
+
 PrinterError Failure(const CommandLayer &cmd, const FirmwarePrinter &printer, const QString &text)
 {
     Q_UNUSED(printer);
@@ -55,6 +63,27 @@ std::optional<quint8> ReadResultByte(CommandLayer &cmd, int tries, int intervalM
 QString ResultCodeText(const FirmwarePrinter &printer, quint8 code)
 {
     return printer.text(QStringLiteral("Lang_Fw_ResultCode")).arg(code);
+}
+
+std::optional<QString> ResultRefusal(CommandLayer &cmd, const FirmwarePrinter &printer, int tries,
+                                     int intervalMs)
+{
+    const std::optional<quint8> result = ReadResultByte(cmd, tries, intervalMs);
+    if (!result)
+        return printer.text(QStringLiteral("_Err_ReadData"));
+    if (*result != 0)
+        return ResultCodeText(printer, *result);
+    return std::nullopt;
+}
+
+std::optional<QString> OfferImageHead(CommandLayer &cmd, const FirmwarePrinter &printer,
+                                      const QByteArray &head)
+{
+    cmd.Sleep(HeadSettlePauseMs);
+    if (cmd.Write(head) != 0)
+        return printer.text(QStringLiteral("_Err_WriteData"));
+    cmd.Sleep(HeadSettlePauseMs);
+    return ResultRefusal(cmd, printer, 1, 0);
 }
 
 QString VersionBefore(CommandLayer &cmd, const FirmwarePrinter &printer)

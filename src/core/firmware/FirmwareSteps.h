@@ -27,6 +27,15 @@ JobResult LoadImage(const FirmwarePrinter &printer, const FirmwareRequest &reque
 std::optional<quint8> ReadResultByte(CommandLayer &cmd, int tries, int intervalMs);
 /// "The printer reported error code N."
 QString ResultCodeText(const FirmwarePrinter &printer, quint8 code);
+/// The printer's result byte judged: nothing when it is 0 (taken), else why not: no
+/// byte came ("_Err_ReadData") or the printer's error code.
+std::optional<QString> ResultRefusal(CommandLayer &cmd, const FirmwarePrinter &printer, int tries,
+                                     int intervalMs);
+/// After the update action: the image's head, a settle pause either side, and the
+/// printer's one byte that says whether it takes the image; nothing when it does,
+/// else why not.
+std::optional<QString> OfferImageHead(CommandLayer &cmd, const FirmwarePrinter &printer,
+                                      const QByteArray &head);
 
 /// The version before the update, over the open port (empty when unknown).
 QString VersionBefore(CommandLayer &cmd, const FirmwarePrinter &printer);

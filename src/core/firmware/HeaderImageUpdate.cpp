@@ -4,7 +4,7 @@
 #include "firmware/FirmwareSteps.h"
 
 #include "protocol/CommandLayer.h"
-#include "protocol/PortGuard.h"
+#include "protocol/JobPort.h"
 #include "protocol/Vocabulary.h"
 
 using namespace FirmwareSteps;
@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr int ChunkSize = 1024;
-constexpr int SettlePauseMs = 100;
 constexpr int ResultTries = 5;
 constexpr int ResultIntervalMs = 1000;
 
@@ -49,25 +48,17 @@ JobResult RunHeaderImageUpdate(CommandLayer &cmd, const FirmwarePrinter &printer
     };
     qint64 sent = 0;
     {
-        PortGuard port(cmd, false);
-        if (!port.isOpen())
-            return Failure(cmd, printer, printer.text(QStringLiteral("_Err_OpenPort")));
+        const JobPort port(cmd, printer.text);
+        if (port.fault())
+            return port.fault();
         report.oldVersion = VersionBefore(cmd, printer);
         cmd.DrainInput();
         if (cmd.Write(CommandLayer::DoActionFrame(DevKey::dfu)) != 0)
             return Failure(cmd, printer,
                            printer.text(QStringLiteral("Lang_All_00210082_11")) +
                                printer.text(QStringLiteral("Lang_All_00210082_20")));
-        cmd.Sleep(SettlePauseMs);
-        if (cmd.Write(image.left(ImageHeaderSize)) != 0)
-            return failed(printer.text(QStringLiteral("_Err_WriteData")));
-        cmd.Sleep(SettlePauseMs);
-        // The printer answers the head with one byte: 0 when it takes the image.
-        const std::optional<quint8> ready = ReadResultByte(cmd, 1, 0);
-        if (!ready)
-            return failed(printer.text(QStringLiteral("_Err_ReadData")));
-        if (*ready != 0)
-            return failed(ResultCodeText(printer, *ready));
+        if (const std::optional<QString> refused = OfferImageHead(cmd, printer, image.left(ImageHeaderSize)))
+            return failed(*refused);
         sent = ImageHeaderSize;
         const qint64 body = size - ImageHeaderSize;
         const int chunks = int((body + ChunkSize - 1) / ChunkSize);
@@ -81,11 +72,8 @@ JobResult RunHeaderImageUpdate(CommandLayer &cmd, const FirmwarePrinter &printer
             sent += bytes.size();
             context.progress(chunk + 1, chunks, FormatByteProgress(byteProgress, sent, size));
         }
-        const std::optional<quint8> result = ReadResultByte(cmd, ResultTries, ResultIntervalMs);
-        if (!result)
-            return failed(printer.text(QStringLiteral("_Err_ReadData")));
-        if (*result != 0)
-            return failed(ResultCodeText(printer, *result));
+        if (const std::optional<QString> refused = ResultRefusal(cmd, printer, ResultTries, ResultIntervalMs))
+            return failed(*refused);
         cmd.Write(CommandLayer::DoActionFrame(DevKey::reset_printer));
     }
     report.message =

@@ -1,7 +1,7 @@
 #include "firmware/LogoErase.h"
 
 #include "protocol/CommandLayer.h"
-#include "protocol/PortGuard.h"
+#include "protocol/JobPort.h"
 #include "protocol/Vocabulary.h"
 
 namespace
@@ -17,9 +17,9 @@ JobResult RunLogoErase(CommandLayer &cmd, const ScreenPrinter &printer, const QS
     const QString id = logoId.trimmed();
     if (id.isEmpty())
         return PrinterError{printer.text(QStringLiteral("mNID"))};
-    PortGuard port(cmd, false);
-    if (!port.isOpen())
-        return PrinterError{printer.text(QStringLiteral("_Err_OpenPort")), cmd.LastTransportResult};
+    const JobPort port(cmd, printer.text);
+    if (port.fault())
+        return port.fault();
     if (cmd.DoActionWithArg(Act::lcd_logo_eraser, CommandLayer::ToFrameBytes(id)) != 0)
         return PrinterError{printer.text(QStringLiteral("msgPNR")), cmd.LastTransportResult};
     cmd.ReadPause();

@@ -4,7 +4,8 @@
 #include "model/ModelGroups.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/DownloadPackets.h"
-#include "protocol/PortGuard.h"
+#include "protocol/JobPort.h"
+#include "protocol/PacketAck.h"
 #include "protocol/Vocabulary.h"
 
 #include <QElapsedTimer>
@@ -206,10 +207,7 @@ JobResult ScreenDownload::sendPacket()
     else
         m_cmd.ReadPause(first || !keyFrames() ? QStringLiteral("DL") : QString());
     const int wanted = keyFrames() ? FileAckSize : LegacyAckSize;
-    QByteArray ack(wanted, '\0');
-    int got = 0;
-    m_cmd.TimedRead(ack.data(), wanted, got, AckTries, AckIntervalMs);
-    ack.truncate(qMax(got, 0));
+    const QByteArray ack = ReadPacketAck(m_cmd, wanted, AckTries, AckIntervalMs);
     const AckVerdict verdict = keyFrames() ? JudgeFileAck(ack) : JudgeLegacyAck(packet, ack);
     if (verdict == AckVerdict::BadChecksum)
         return failure(QStringLiteral("_Err_CheckSum"));
@@ -332,12 +330,10 @@ JobResult ScreenDownload::run()
         return failure(QStringLiteral("mNID"));
     if (JobResult failed = loadData())
         return failed;
-    PortGuard port(m_cmd, false);
-    if (!port.isOpen())
-        return failure(QStringLiteral("_Err_OpenPort"));
-    m_cmd.ProtocolGeneration = ProbeModelProtocol(m_cmd, m_printer.model);
-    if (m_cmd.ProtocolGeneration == 0)
-        return failure(QStringLiteral("FormDownloadFont_ErrIO"));
+    const JobPort port(m_cmd, m_printer.text,
+                       [this](CommandLayer &c) { return ProbeModelProtocol(c, m_printer.model); });
+    if (port.fault())
+        return port.fault();
     if (isLogo() && !m_request.sendPictureUnchanged)
         if (JobResult failed = checkLogoCapacity())
             return failed;

@@ -4,8 +4,8 @@
 
 #include "model/ModelGroups.h"
 #include "protocol/CommandLayer.h"
+#include "protocol/JobPort.h"
 #include "protocol/PacketAck.h"
-#include "protocol/PortGuard.h"
 #include "protocol/Vocabulary.h"
 
 #include <QElapsedTimer>
@@ -19,8 +19,6 @@ namespace
 
 constexpr int StartTries = 15;
 constexpr int StartIntervalMs = 1000;
-constexpr int AckTries = 5;
-constexpr int AckIntervalMs = 150;
 constexpr int ResultTries = 5;
 constexpr int ResultIntervalMs = 1000;
 
@@ -77,11 +75,7 @@ public:
         if (m_cmd.Write(bytes) != 0)
             return failed();
         if (keyFrames) {
-            QByteArray ack(FileAckSize, '\0');
-            int got = 0;
-            m_cmd.TimedRead(ack.data(), FileAckSize, got, AckTries, AckIntervalMs);
-            ack.truncate(qMax(got, 0));
-            if (JudgeFileAck(ack) != AckVerdict::Taken)
+            if (JudgeFileAck(ReadPacketAck(m_cmd, FileAckSize)) != AckVerdict::Taken)
                 return failed();
         }
         m_job.Offset += n;
@@ -156,16 +150,13 @@ JobResult RunStreamUpdate(CommandLayer &cmd, const FirmwarePrinter &printer, con
     report.imageSize = job.Size;
     StreamSender sender(cmd, printer, context, job);
     {
-        PortGuard port(cmd, false);
-        if (!port.isOpen())
-            return Failure(cmd, printer, printer.text(QStringLiteral("_Err_OpenPort")));
-        cmd.ProtocolGeneration = ProbeModelProtocol(cmd, printer.model);
-        const int generation = cmd.ProtocolGeneration;
-        if (generation == 0)
-            return Failure(cmd, printer, printer.text(QStringLiteral("FormDownloadFont_ErrIO")));
+        const JobPort port(cmd, printer.text,
+                           [&printer](CommandLayer &c) { return ProbeModelProtocol(c, printer.model); });
+        if (port.fault())
+            return port.fault();
         report.oldVersion = VersionBefore(cmd, printer);
         cmd.DrainInput();
-        const bool keyFrames = generation == 1;
+        const bool keyFrames = cmd.ProtocolGeneration == 1;
         if (JobResult fault = keyFrames ? sender.prepareKeyFrames() : sender.prepareRawStream())
             return fault;
         job.ProgressUnit = qMax(1, job.PacketSize / 1024);

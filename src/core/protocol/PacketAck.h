@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+class CommandLayer;
+
 inline constexpr int FileAckSize = 8;
 
 enum class AckVerdict {
@@ -17,3 +19,12 @@ enum class AckVerdict {
 /// Judges whatever arrived, whatever the read reported: stale bytes from an earlier
 /// exchange must never pass for a taken packet.
 AckVerdict JudgeFileAck(const QByteArray &ack);
+
+/// How long a stored file's or a firmware stream's packet waits for its acknowledgement.
+inline constexpr int PacketAckTries = 5;
+inline constexpr int PacketAckIntervalMs = 150;
+
+/// What arrived of a packet's acknowledgement: up to `size` bytes, read up to `tries`
+/// times `intervalMs` apart; shorter (or empty) when the printer fell silent.
+QByteArray ReadPacketAck(CommandLayer &cmd, int size, int tries = PacketAckTries,
+                         int intervalMs = PacketAckIntervalMs);
