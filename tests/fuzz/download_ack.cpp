@@ -1,7 +1,8 @@
 // The acknowledgements of download packets, both wire formats: whatever arrives, only
 // this packet's own answer may count as taken.
 #include "FuzzInput.h"
-#include "files/DownloadPackets.h"
+#include "protocol/DownloadPackets.h"
+#include "protocol/PacketAck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // Replies to key-number frames (getkey) of every value kind, short, long or garbled,
 // and the values read from them: the download packet size and Bluetooth names.
 #include "ReplyFuzzing.h"
-#include "files/DownloadPackets.h"
+#include "protocol/DownloadPackets.h"
 #include "model/BtNameCodec.h"
 #include "protocol/KeyNumbers.h"
 
