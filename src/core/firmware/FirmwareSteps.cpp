@@ -100,7 +100,8 @@ JobResult AwaitReturn(CommandLayer &cmd, const FirmwarePrinter &printer, JobCont
         // longer would only hide that the update's outcome cannot be read.
         refusedInARow = refused ? refusedInARow + 1 : 0;
         if (refusedInARow >= RefusedVersionReplies)
-            return PrinterError{report.message + QStringLiteral("\r\n") + printer.text(QStringLiteral("_Err_ReadData")),
+            return PrinterError{report.message + QStringLiteral("\r\n") +
+                                    printer.text(QStringLiteral("_Err_ReadData")),
                                 ReplyRefused};
     } while (!deadline.hasExpired());
     return PrinterError{report.message + QStringLiteral("\r\n") +
