@@ -65,12 +65,21 @@ void SimExchange::serve(SimChannel &channel, const QByteArray &bytes)
     if (fragmented)
         pacing.fragmentBytes = FragmentBytes;
     if (!out.reply.isEmpty() && out.delayMs > 0) {
+        // A slow printer still answers before it restarts: the restart waits for the reply.
         const QByteArray reply = out.reply;
-        QTimer::singleShot(out.delayMs, channel.context(),
-                           [&channel, reply, pacing] { sendPaced(channel, pacing, reply); });
-    } else if (!out.reply.isEmpty()) {
-        sendPaced(channel, pacing, out.reply);
+        QTimer::singleShot(out.delayMs, channel.context(), [this, &channel, reply, pacing, out] {
+            sendPaced(channel, pacing, reply);
+            endLink(channel, out);
+        });
+        return;
     }
+    if (!out.reply.isEmpty())
+        sendPaced(channel, pacing, out.reply);
+    endLink(channel, out);
+}
+
+void SimExchange::endLink(SimChannel &channel, const SimOutput &out)
+{
     if (out.restart) {
         trace(QStringLiteral("%1: printer restarts").arg(channel.name()));
         channel.restart();

@@ -27,6 +27,8 @@ public:
 
 private:
     void traceOutput(const SimChannel &channel, const SimOutput &out) const;
+    /// Restarts the printer or drops the link when the output asks for it.
+    void endLink(SimChannel &channel, const SimOutput &out);
 
     SimShared &m_shared;
     FrameRecorder &m_recorder;

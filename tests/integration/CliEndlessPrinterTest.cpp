@@ -41,24 +41,20 @@ TEST(CliEndlessPrinter, EveryPrinterCommandEndsWithTheReadErrorWhenTheLineNeverG
     }
 }
 
-TEST(CliEndlessPrinter, ConnectReadsTheVersionAfterTheRestOfASplitResolutionReply)
+TEST(CliEndlessPrinter, ConnectRefusesAResolutionCutByASplitReply)
 {
     QTemporaryDir programDir;
     const HouseModel *house = FindHouseModel(S("VX-I650V")); // a version-probe text printer
     ASSERT_NE(house, nullptr);
     SimProcess sim;
-    // The second half comes after the read pause, so the resolution read takes only the first.
+    // The second half comes after the read pause, so the resolution read takes only the
+    // first: a resolution cut short is refused instead of recorded, and the failure said.
     ASSERT_TRUE(sim.start(
         {S("--listen"), S("127.0.0.1:0"), S("--model"), house->name, S("--split"), S("400"), S("--quiet")}));
     const CliResult r = RunCli({S("--port"), sim.netSetting(), S("--model"), house->name, S("connect")},
                                {S("VEXEL_PROGRAM_DIR=") + programDir.path()});
-    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
-    const QMap<QString, QString> rows = TabSeparatedRows(r.out);
-    const QString resolution = rows.value(S("resolution"));
-    const QString version = rows.value(S("version"));
-    EXPECT_FALSE(resolution.isEmpty());
-    EXPECT_TRUE(QString::number(house->dpi).startsWith(resolution)) << qPrintable(resolution);
-    // "printer_version", read after the drain: the firmware's own text, no resolution digits.
-    EXPECT_FALSE(version.isEmpty());
-    EXPECT_TRUE(house->firmware.startsWith(version)) << qPrintable(version);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.out);
+    EXPECT_FALSE(r.err.trimmed().isEmpty());
+    EXPECT_FALSE(TabSeparatedRows(r.out).contains(S("resolution"))) << qPrintable(r.out);
 }

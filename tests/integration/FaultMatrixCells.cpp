@@ -92,48 +92,26 @@ namespace
 {
 
 // Cells that do not simply fail. A reply that comes slowly or in pieces within the
-// time-out is a reply. The probe looks only for the family mark in the version text,
-// which noise before it, a cut after it or filler behind it leave in place, and a
-// test action goes out once the probe has found the family. The console is a window
-// on the line and shows what arrives. Gaps are the cells where the command takes a
-// distorted value for a good one (the text frames carry no length and no checksum).
+// time-out is a reply. A text reply with noise in it, or one that runs on past any value,
+// is refused by the read itself; one cut short is refused where the value's shape tells
+// (a resolution, a version, the status bytes). The probe looks only for the family mark
+// in the version text, which a cut after it leaves in place, and a test action goes out
+// once the probe has found the family. The console is a window on the line and shows
+// what arrives.
 struct Exception {
     const char *family; // nullptr: every family
     const char *fault;
     Outcome outcome;
 };
 constexpr Exception exceptions[] = {
-    // Not yet right: a firmware update whose printer answers 150 ms late ends in failure
-    // instead of updating; the first match decides, so this stands before the rule for all.
-    {"firmware-update", "late-reply", Outcome::Gap},
-    {"firmware-update", "junk-before-reply", Outcome::Gap},
-    {"firmware-update", "short-reply", Outcome::Gap},
     {nullptr, "fragments", Outcome::Same},
     {nullptr, "late-reply", Outcome::Same},
     {"console", "junk-before-reply", Outcome::Shown},
     {"console", "short-reply", Outcome::Shown},
     {"console", "corrupt-reply", Outcome::Shown},
     {"console", "huge-reply", Outcome::Shown},
-    {"probe", "junk-before-reply", Outcome::Same},
     {"probe", "short-reply", Outcome::Same},
-    {"probe", "huge-reply", Outcome::Same},
-    {"test-action", "junk-before-reply", Outcome::Same},
     {"test-action", "short-reply", Outcome::Same},
-    {"test-action", "huge-reply", Outcome::Same},
-    {"connect", "junk-before-reply", Outcome::Gap},
-    {"connect", "short-reply", Outcome::Gap},
-    {"connect", "corrupt-reply", Outcome::Gap},
-    {"read", "junk-before-reply", Outcome::Gap},
-    {"read", "huge-reply", Outcome::Gap},
-    {"write", "junk-before-reply", Outcome::Gap},
-    {"write", "huge-reply", Outcome::Gap},
-    {"status", "junk-before-reply", Outcome::Gap},
-    {"status", "short-reply", Outcome::Gap},
-    {"status", "huge-reply", Outcome::Gap},
-    {"info", "junk-before-reply", Outcome::Gap},
-    {"info", "short-reply", Outcome::Gap},
-    {"info", "huge-reply", Outcome::Gap},
-    {"storage-list", "huge-reply", Outcome::Gap},
 };
 
 bool applies(const Family &family, const Fault &fault)

@@ -5,6 +5,7 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"
 #include "protocol/TDevPrt.h"
+#include "protocol/ValueShapes.h"
 #include "protocol/Vocabulary.h"
 #include "status/FirmwareVersion.h"
 
@@ -27,7 +28,12 @@ QString readResolution(CommandLayer &cmd, const PrinterTraits &printer)
     int count = 0;
     const QString reply =
         printer.inKeyParams() ? cmd.GetValueTwoChunks(Key::dpi, count) : cmd.GetValue(Key::dpi, count);
-    return CommandLayer::WithoutLineEnd(reply).trimmed();
+    const QString resolution = CommandLayer::WithoutLineEnd(reply).trimmed();
+    if (resolution.isEmpty() || LooksLikeResolution(resolution))
+        return resolution;
+    // Cut short or garbled on the line: not a resolution to record.
+    cmd.LastTransportResult = ReplyRefused;
+    return QString();
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace
 // The printer needs a moment after the update action and after the head.
 constexpr int HeadSettlePauseMs = 100;
 
+/// Version replies refused one after another before the wait for the printer gives up.
+constexpr int RefusedVersionReplies = 3;
 } // namespace
 
 PrinterError Failure(const CommandLayer &cmd, const FirmwarePrinter &printer, const QString &text)
@@ -103,6 +105,7 @@ JobResult AwaitReturn(CommandLayer &cmd, const FirmwarePrinter &printer, JobCont
     // The limit counts the reads as well as the pauses: a printer that takes the
     // connection and never answers costs a whole read time-out per try.
     const QDeadlineTimer deadline(qMax(step, printer.returnLimitMs));
+    int refusedInARow = 0;
     do {
         if (context.cancelled())
             return Cancelled(printer);
@@ -111,12 +114,20 @@ JobResult AwaitReturn(CommandLayer &cmd, const FirmwarePrinter &printer, JobCont
             continue;
         QString version;
         const bool answered = printer.readVersion(cmd, version) && !version.trimmed().isEmpty();
+        const bool refused = !answered && cmd.LastTransportResult == ReplyRefused;
         cmd.ClosePortQuiet();
         if (answered) {
             report.newVersion = version.trimmed();
             report.message += QStringLiteral("\r\n") + VersionChangeText(printer, report);
             return std::nullopt;
         }
+        // The printer is back but its version reply is garbled or cut every time: waiting
+        // longer would only hide that the update's outcome cannot be read.
+        refusedInARow = refused ? refusedInARow + 1 : 0;
+        if (refusedInARow >= RefusedVersionReplies)
+            return PrinterError{report.message + QStringLiteral("\r\n") +
+                                    printer.text(QStringLiteral("_Err_ReadData")),
+                                ReplyRefused};
     } while (!deadline.hasExpired());
     return PrinterError{report.message + QStringLiteral("\r\n") +
                         printer.text(QStringLiteral("Lang_Fw_NoReturn")).arg(printer.returnLimitMs / 1000)};

@@ -9,6 +9,7 @@
 
 #include "link/Transport.h"
 #include "protocol/ReplyTiming.h"
+#include "protocol/TextReplyCheck.h"
 #include "base/UserMessages.h"
 
 #include <QByteArray>
@@ -27,6 +28,8 @@ enum CommandResult : int {
     OperandRefused = -20,
     /// The line never went quiet: a drain or a read until idle ran out of time.
     LineNeverQuiet = -21,
+    /// A text reply was refused: noise where a value belongs, or longer than any value.
+    ReplyRefused = -22,
 };
 
 /// Value kinds of key-number frames.
@@ -56,6 +59,8 @@ public:
     /// How long a drain of stray input or a read until idle may take: a printer that
     /// never stops talking gets the read error after this, instead of holding the line.
     int IdleLimitMs = 2000;
+    /// Why the last text read was refused (ReplyRefused); None when it was taken.
+    TextReplyFault LastReplyFault = TextReplyFault::None;
 
     // ---- reply timing (safe to set from any thread) ------------------------------
     ReplyTiming Timing() const { return ReplyTiming(m_timing.load()); }
@@ -167,7 +172,16 @@ private:
     bool admitFrame(std::initializer_list<QByteArray> names, std::initializer_list<QByteArray> operands = {});
     int readChunk(char *buffer, int capacity, int &count);
     /// One reply chunk; `continuation`: a later chunk of a reply that has begun.
-    QString readReply(int capacity, int &count, bool &readOk, bool continuation = false);
+    QByteArray readReply(int capacity, int &count, bool &readOk, bool continuation = false);
+    static bool filledRoom(const QByteArray &bytes, int capacity);
+    /// How many bytes more the line brings within quiet gaps (past TextReplyLimitBytes
+    /// when it does not stop); they are read away.
+    qsizetype readRunOn();
+    /// The reply as text when it can be a value; else records why (ReplyRefused,
+    /// LastReplyFault), reads away the rest of the line, sets `count` to 0 and returns
+    /// nothing. `filled`: the read used all its room, so the reply may go on; `runOn`:
+    /// bytes that came beyond `bytes` already.
+    QString admitReply(const QByteArray &bytes, bool filled, int &count, qsizetype runOn = 0);
     int writeKeyFrame(quint16 key, const QByteArray &value);
     int readKeyReply(int kind, bool openClose, quint16 key, int wanted, QByteArray &reply, int &count);
 

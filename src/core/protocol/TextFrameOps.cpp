@@ -1,17 +1,16 @@
 // Text-frame operations: getval, setval and do.
 #include "protocol/CommandLayer.h"
+#include "protocol/TextReplyCheck.h"
 
 #include <QElapsedTimer>
 
 namespace {
 constexpr int ReplyBufferSize = 256;
 constexpr int TextChunk = 128;
-// A reply that never goes quiet is cut here (or at IdleLimitMs) instead of being read forever.
-constexpr int UntilIdleLimitBytes = 1 << 16;
 constexpr int RetryPauseMs = 2000;
 } // namespace
 
-QString CommandLayer::readReply(int capacity, int &count, bool &readOk, bool continuation)
+QByteArray CommandLayer::readReply(int capacity, int &count, bool &readOk, bool continuation)
 {
     char buffer[ReplyBufferSize + 1] = {};
     const int capped = qMin(capacity, ReplyBufferSize);
@@ -25,8 +24,46 @@ QString CommandLayer::readReply(int capacity, int &count, bool &readOk, bool con
     }
     readOk = result == TransportOk;
     if (!readOk || count <= 0)
-        return QString();
-    return ReplyText(buffer, count);
+        return QByteArray();
+    return QByteArray(buffer, count);
+}
+
+qsizetype CommandLayer::readRunOn()
+{
+    char buffer[ReplyBufferSize];
+    qsizetype total = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (total <= TextReplyLimitBytes) {
+        if (clock.elapsed() >= IdleLimitMs)
+            return TextReplyLimitBytes + 1; // still talking: no value is that long
+        int count = 0;
+        if (ReadDataWithin(Handle, buffer, ReplyBufferSize, &count, QuietGapMs(Handle)) != TransportOk ||
+            count <= 0)
+            break;
+        total += count;
+    }
+    return total;
+}
+
+bool CommandLayer::filledRoom(const QByteArray &bytes, int capacity)
+{
+    return bytes.size() >= qMin(capacity, ReplyBufferSize);
+}
+
+QString CommandLayer::admitReply(const QByteArray &bytes, bool filled, int &count, qsizetype runOn)
+{
+    // A read that filled its room may have left the rest of a longer reply on the line.
+    if (filled)
+        runOn += readRunOn();
+    LastReplyFault = JudgeTextReply(bytes, bytes.size() + runOn);
+    if (LastReplyFault == TextReplyFault::None)
+        return ReplyText(bytes.constData(), int(bytes.size()));
+    // Whatever else the line carries must not become the next exchange's reply.
+    DrainInput();
+    LastTransportResult = ReplyRefused;
+    count = 0;
+    return QString();
 }
 
 QString CommandLayer::GetValue(const QByteArray &key, int &count)
@@ -39,8 +76,8 @@ QString CommandLayer::GetValue(const QByteArray &key, int &count)
         Write(frame);
     ReadPause();
     bool readOk = false;
-    const QString reply = readReply(TextChunk, count, readOk);
-    return readOk ? reply : QString();
+    const QByteArray reply = readReply(TextChunk, count, readOk);
+    return readOk ? admitReply(reply, filledRoom(reply, TextChunk), count) : QString();
 }
 
 QString CommandLayer::GetValueTwoChunks(const QByteArray &key, int &count)
@@ -53,14 +90,18 @@ QString CommandLayer::GetValueTwoChunks(const QByteArray &key, int &count)
         Write(frame);
     ReadPause();
     count = 0;
-    QString reply;
+    QByteArray reply;
+    int last = 0;
     for (int chunk = 0; chunk < 2; ++chunk) {
-        int got = 0;
         bool readOk = false;
-        reply += readReply(TextChunk, got, readOk, chunk > 0);
-        count += qMax(got, 0);
+        last = 0;
+        reply += readReply(TextChunk, last, readOk, chunk > 0);
+        count += qMax(last, 0);
     }
-    return reply;
+    if (reply.isEmpty())
+        return QString();
+    // Only a full second chunk can have more behind it.
+    return admitReply(reply, last >= TextChunk, count);
 }
 
 QString CommandLayer::GetValueBytes(const QByteArray &key, int &count, QByteArray &bytes)
@@ -78,12 +119,15 @@ QString CommandLayer::GetValueBytes(const QByteArray &key, int &count, QByteArra
     bytes.clear();
     if (result != TransportOk || count <= 0)
         return QString();
+    const QString reply = admitReply(QByteArray(buffer, count), count >= TextChunk, count);
+    if (count <= 0)
+        return reply;
     // All but the last byte (the printer's terminator), zero bytes skipped.
     for (int i = 0; i < count - 1; ++i) {
         if (buffer[i] != 0)
             bytes.append(buffer[i]);
     }
-    return ReplyText(buffer, count);
+    return reply;
 }
 
 QString CommandLayer::GetValueOnce(const QByteArray &key, int capacity)
@@ -94,8 +138,8 @@ QString CommandLayer::GetValueOnce(const QByteArray &key, int capacity)
     ReadPause();
     int count = 0;
     bool readOk = false;
-    const QString reply = readReply(capacity, count, readOk);
-    return readOk ? reply : QString();
+    const QByteArray reply = readReply(capacity, count, readOk);
+    return readOk ? admitReply(reply, filledRoom(reply, capacity), count) : QString();
 }
 
 QString CommandLayer::GetValueUntilIdle(const QByteArray &key, int capacity)
@@ -104,13 +148,13 @@ QString CommandLayer::GetValueUntilIdle(const QByteArray &key, int capacity)
         return QString();
     Write(GetValueFrame(key));
     ReadPause();
-    QString reply;
-    int total = 0;
+    QByteArray reply;
+    qsizetype total = 0;
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (total >= UntilIdleLimitBytes || clock.elapsed() >= IdleLimitMs) {
-            LastTransportResult = LineNeverQuiet;
+        if (total > TextReplyLimitBytes || clock.elapsed() >= IdleLimitMs) {
+            total = TextReplyLimitBytes + 1; // the line never went quiet: no value is that long
             break;
         }
         int count = 0;
@@ -120,7 +164,11 @@ QString CommandLayer::GetValueUntilIdle(const QByteArray &key, int capacity)
             break;
         total += qMax(count, 1);
     }
-    return reply;
+    if (reply.isEmpty() && total == 0)
+        return QString();
+    int count = int(qMin<qsizetype>(total, INT_MAX));
+    // The reads went on until the line was quiet: nothing is left behind a full one.
+    return admitReply(reply, false, count, total - reply.size());
 }
 
 QString CommandLayer::GetValueWithRetry(const QByteArray &key, int capacity, bool secondForm)
@@ -131,13 +179,14 @@ QString CommandLayer::GetValueWithRetry(const QByteArray &key, int capacity, boo
     ReadPause();
     int count = 0;
     bool readOk = false;
-    QString reply = readReply(secondForm ? 255 : qMax(capacity, ReplyBufferSize), count, readOk);
+    const int first = secondForm ? 255 : qMax(capacity, ReplyBufferSize);
+    QByteArray reply = readReply(first, count, readOk);
     if (readOk && count > 0)
-        return reply;
+        return admitReply(reply, filledRoom(reply, first), count);
     // A slow printer gets one more chance after a long pause.
     replyPause(RetryPauseMs);
     reply = readReply(255, count, readOk);
-    return readOk ? reply : QString();
+    return readOk ? admitReply(reply, filledRoom(reply, 255), count) : QString();
 }
 
 int CommandLayer::GetValueArg(const QByteArray &key, const QByteArray &argument, QByteArray &buffer,

@@ -1,5 +1,6 @@
 #include "status/FirmwareVersion.h"
 
+#include "protocol/ValueShapes.h"
 #include "protocol/Vocabulary.h"
 
 namespace
@@ -20,6 +21,12 @@ bool readVersion(CommandLayer &cmd, const PrinterTraits &printer, QString &versi
     else
         reply = cmd.GetValue(Key::version, count);
     version = CommandLayer::WithoutLineEnd(reply);
+    if (!version.trimmed().isEmpty() && !LooksLikeVersion(version)) {
+        // Cut short or garbled on the line: no version at all rather than a wrong one.
+        version.clear();
+        cmd.LastTransportResult = ReplyRefused;
+        return false;
+    }
     return !reply.isEmpty() || count > 0;
 }
 

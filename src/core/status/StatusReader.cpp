@@ -3,11 +3,15 @@
 
 #include "protocol/KeyNumbers.h"
 #include "protocol/PortGuard.h"
+#include "protocol/ValueShapes.h"
 #include "protocol/Vocabulary.h"
 
 #include <cmath>
 
 namespace {
+
+/// Bytes 0 to 2 of the status reply carry the conditions.
+constexpr int DecodedStatusBytes = 3;
 
 /// A text read of `key`; two chunks for the key-parameter models.
 QString readText(CommandLayer &cmd, const PrinterTraits &printer, const QByteArray &key, int &count)
@@ -46,6 +50,12 @@ StatusReading ReadPrinterStatus(CommandLayer &cmd, const PrinterTraits &printer)
         cmd.TimedRead(pending.data(), int(pending.size()), got, 2, 100);
     }
     reading.count = cmd.GetValueRaw5(Key::printer_status, reading.bytes);
+    if (cmd.ProtocolGeneration != 1 && reading.count > 0 && reading.count < DecodedStatusBytes) {
+        // Cut short: the bytes that did not come would be read as conditions.
+        cmd.LastTransportResult = ReplyRefused;
+        reading.count = -1;
+        return reading;
+    }
     // A key-number printer's failed read decodes the zeroed buffer (nothing is set).
     if (cmd.ProtocolGeneration == 1 || reading.count > 0)
         reading.keys = StatusShownKeys(reading.bytes.leftJustified(5, '\0'), reading.count, decoding);
@@ -82,6 +92,12 @@ bool ReadPrinterVersion(CommandLayer &cmd, const PrinterTraits &printer, QString
         reply = cmd.GetValue(Key::version, count);
     }
     version = CommandLayer::WithoutLineEnd(reply);
+    if (!version.trimmed().isEmpty() && !LooksLikeVersion(version)) {
+        // Cut short or garbled on the line: no version at all rather than a wrong one.
+        version.clear();
+        cmd.LastTransportResult = ReplyRefused;
+        return false;
+    }
     return !nothing(reply, count);
 }
 

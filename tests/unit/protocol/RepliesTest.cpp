@@ -11,10 +11,11 @@ TEST_F(CommandLayerTest, ZeroBytesAreDroppedAndOneReadTakesAtMost128Bytes)
     EXPECT_EQ(cmd.GetValue(Key::version, count), QStringLiteral("V10.5"));
     EXPECT_EQ(count, 7);
 
+    const qsizetype readsBefore = link.state().readCapacities.size();
     link.reply(QByteArray(200, 'x'));
     const QString reply = cmd.GetValue(Key::version, count);
     EXPECT_EQ(reply.size(), 128);
-    EXPECT_EQ(link.state().readCapacities.last(), 128);
+    EXPECT_EQ(link.state().readCapacities.at(readsBefore), 128);
 }
 
 TEST_F(CommandLayerTest, AFailedReadLeavesTheReplyEmptyAndRecordsTheResult)
