@@ -74,7 +74,9 @@ void TfrmSetTool::LayoutMainWindow()
     // The texts decide the least size the window needs; the size itself is the user's.
     // A language or a model that needs more room widens the window, one that needs
     // less leaves it as the user made it.
-    const int panelHeight = qMax(PageHeight, m_printer->sizeHint().height());
+    // The status list gives up its room first: the window stays as low as the designed
+    // page unless the panel's captions and fields need more.
+    const int panelHeight = qMax(PageHeight, m_printer->minimumSizeHint().height());
     const int leastHeight = PrinterPanelTop + panelHeight + 6 + JobBar::Height;
     setMinimumSize(clientWidth, leastHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
