@@ -159,6 +159,9 @@ TEST_F(LanguageRenderTest, EveryPrinterInformationRowShowsItsCaptionAndField)
     PrinterPanel *panel = window->Printer();
     QComboBox *languages = panel->cbbLanguageList;
     QComboBox *models = panel->ComboBox5;
+    QApplication::processEvents();
+    for (const QString &fault : infoRowFaults(panel))
+        ADD_FAILURE() << "at start: " << qPrintable(fault);
     // A model that counts its cuts and one that does not.
     QList<int> modelsToShow;
     QSet<bool> cutRows;
