@@ -551,6 +551,11 @@ from lang_fontlib import FONTLIB_TEXTS  # noqa: E402
 for _key, _texts in FONTLIB_TEXTS.items():
     TEXTS.setdefault(_key, _texts)
 
+from lang_windows import WINDOWS_TEXTS  # noqa: E402
+
+for _key, _texts in WINDOWS_TEXTS.items():
+    TEXTS.setdefault(_key, _texts)
+
 
 # The accessory tools: clock, RFID, intelligent variables, system options, display
 # language, about and help.

@@ -14,9 +14,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 
 namespace
@@ -115,6 +120,74 @@ TEST_F(LanguageRenderTest, EveryPageInEveryLanguageShowsWholeCaptions)
     }
 }
 
+/// The printer information rows that overlap or show a field without its caption.
+QStringList infoRowFaults(PrinterPanel *panel)
+{
+    QStringList faults;
+    QWidget *group = panel->grbPrinterInfo;
+    const QList<QPair<QLabel *, QWidget *>> rows = {{panel->lblVersion, panel->edtVersion},
+                                                    {panel->lblNO, panel->txtNO},
+                                                    {panel->lblCutTimes, panel->edtCutTimes},
+                                                    {panel->lblPrtL, panel->edtPrtL}};
+    QList<QWidget *> shown;
+    for (const auto &[label, field] : rows) {
+        if (label->isVisibleTo(group) != field->isVisibleTo(group))
+            faults << QStringLiteral("%1 shown without %2").arg(nameOf(field), nameOf(label));
+        if (!field->isVisibleTo(group))
+            continue;
+        if (label->text().trimmed().isEmpty())
+            faults << QStringLiteral("empty caption: ") + nameOf(label);
+        shown << label << field;
+    }
+    shown << panel->btnGetPrinterInfo;
+    const auto place = [group](QWidget *w) { return QRect(w->mapTo(group, QPoint(0, 0)), w->size()); };
+    for (QWidget *w : shown) {
+        if (!group->contentsRect().contains(place(w)))
+            faults << QStringLiteral("outside its group: ") + nameOf(w);
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (place(shown.at(i)).intersects(place(shown.at(j))))
+                faults << QStringLiteral("%1 overlaps %2").arg(nameOf(shown.at(i)), nameOf(shown.at(j)));
+    return faults;
+}
+
+TEST_F(LanguageRenderTest, EveryPrinterInformationRowShowsItsCaptionAndField)
+{
+    start();
+    window->show();
+    PrinterPanel *panel = window->Printer();
+    QComboBox *languages = panel->cbbLanguageList;
+    QComboBox *models = panel->ComboBox5;
+    QApplication::processEvents();
+    for (const QString &fault : infoRowFaults(panel))
+        ADD_FAILURE() << "at start: " << qPrintable(fault);
+    // A model that counts its cuts and one that does not.
+    QList<int> modelsToShow;
+    QSet<bool> cutRows;
+    for (int m = 0; m < models->count() && cutRows.size() < 2; ++m) {
+        models->setCurrentIndex(m);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+        const bool cuts = panel->edtCutTimes->isVisibleTo(panel);
+        if (!cutRows.contains(cuts)) {
+            cutRows.insert(cuts);
+            modelsToShow << m;
+        }
+    }
+    ASSERT_EQ(cutRows.size(), 2) << "the house has models with and without a cut counter";
+    for (int index = 0; index < languages->count(); ++index) {
+        chooseLanguage(languages, index);
+        for (int m : modelsToShow) {
+            models->setCurrentIndex(m);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+            QApplication::processEvents();
+            for (const QString &fault : infoRowFaults(panel))
+                ADD_FAILURE() << qPrintable(CurrentLangID()) << ' ' << qPrintable(models->currentText())
+                              << ": " << qPrintable(fault);
+        }
+    }
+}
+
 TEST_F(LanguageRenderTest, StatusLineIsSaidAgainInTheNewLanguage)
 {
     start();
@@ -128,13 +201,25 @@ TEST_F(LanguageRenderTest, StatusLineIsSaidAgainInTheNewLanguage)
     const auto says = [](const char *pattern, const char *piece) {
         return LangText(QLatin1String(pattern)).arg(LangText(QLatin1String(piece)));
     };
+    // The version check's latest version is filled into its text by "{0}".
+    const auto latest = [] {
+        return LangText(QStringLiteral("Lang_All_00210068_11"))
+            .replace(QStringLiteral("{0}"), QStringLiteral("V2.1.7"));
+    };
+    auto *latestField = window->findChild<QLineEdit *>(QStringLiteral("edtPFwLastOutVer"));
+    ASSERT_NE(latestField, nullptr);
     window->JobLine()->ShowText(says("Lang_Test_Sent", "btnFactoryDefault"));
+    latestField->setText(latest());
     const QString english1 = window->JobLine()->StatusLine()->text();
+    const QString englishLatest = latestField->text();
     chooseLanguage(languages, chinese);
     EXPECT_EQ(window->JobLine()->StatusLine()->text(), says("Lang_Test_Sent", "btnFactoryDefault"));
     EXPECT_NE(window->JobLine()->StatusLine()->text(), english1);
+    EXPECT_EQ(latestField->text(), latest());
+    EXPECT_NE(latestField->text(), englishLatest);
     chooseLanguage(languages, english);
     EXPECT_EQ(window->JobLine()->StatusLine()->text(), english1) << "back again, word for word";
+    EXPECT_EQ(latestField->text(), englishLatest);
 }
 
 } // namespace

@@ -174,8 +174,10 @@ TEST_F(MainWindowTest, LayoutFollowsTheLanguageWithoutCuttingCaptions)
                 ++i;
             }
             const int rowEnd = fullRow - 1;
-            EXPECT_EQ(window->width(),
-                      rowEnd > TfrmSetTool::DesignClientWidth ? rowEnd + 6 : TfrmSetTool::DesignClientWidth);
+            const int least =
+                rowEnd > TfrmSetTool::DesignClientWidth ? rowEnd + 6 : TfrmSetTool::DesignClientWidth;
+            EXPECT_EQ(window->minimumWidth(), least);
+            EXPECT_GE(window->width(), least);
         } else {
             for (const QString &name : ToolbarNames) {
                 QToolButton *b = window->ToolbarButton(name);
@@ -227,6 +229,32 @@ TEST_F(MainWindowTest, LanguageSwitchRecaptionsAndKeepsTheModelBox)
     EXPECT_EQ(languages->currentIndex(), chinese);
     EXPECT_EQ(languages->itemText(chinese), ConstLangV()->LanguageName(QStringLiteral("Lang_Word_CN")));
     EXPECT_TRUE(QFile::exists(folder.program() + QStringLiteral("Utility.ini")));
+}
+
+TEST_F(MainWindowTest, TheWindowKeepsTheUsersSizeAcrossLanguageAndModelChanges)
+{
+    start({QStringLiteral("-EN")});
+    window->show();
+    const QSize usersSize(window->minimumWidth() + 180, window->minimumHeight() + 90);
+    window->resize(usersSize);
+    ASSERT_EQ(window->size(), usersSize) << "the user can size the window";
+    QComboBox *languages = window->Printer()->cbbLanguageList;
+    QComboBox *models = window->Printer()->ComboBox5;
+    ASSERT_GE(models->count(), 2);
+    const auto chooseLanguage = [languages](int index) {
+        languages->setCurrentIndex(index);
+        emit languages->activated(index);
+    };
+    for (int i = 0; i < languages->count(); ++i) {
+        chooseLanguage(i);
+        SCOPED_TRACE(CurrentLangID().toStdString());
+        EXPECT_EQ(window->size(), usersSize);
+        models->setCurrentIndex((models->currentIndex() + 1) % models->count());
+        EXPECT_EQ(window->size(), usersSize);
+        // The parts follow the user's size, not the size the texts need.
+        EXPECT_EQ(window->JobLine()->geometry().bottom() + 1, usersSize.height());
+        EXPECT_EQ(window->Page(QStringLiteral("pnlSystem"))->geometry().right() + 1, usersSize.width());
+    }
 }
 
 TEST_F(MainWindowTest, ToolbarCaptionsLoseTheirFramingOnes)

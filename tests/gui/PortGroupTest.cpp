@@ -6,15 +6,21 @@
 #include "link/TfrmLPTSet.h"
 #include "link/TfrmNetSet.h"
 #include "link/TfrmRS232Set.h"
+#include "ui/JobBar.h"
+#include "ui/ModelTestEntries.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 
 #include "base/IniStore.h"
 #include "connect/ConnectRecords.h"
+#include "lang/LangFile.h"
 #include "model/HouseModels.h"
+#include "model/ModelGroups.h"
 #include "model/ModelNames.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +166,79 @@ TEST_F(PortGroupTest, AVirtualPrinterOnTheCommandLineIsConnectedAtStart)
     EXPECT_EQ(record(ConnectRecordKey::OpenPortSection, ConnectRecordKey::OpenPortRes), S("Succ"));
     EXPECT_EQ(record(ConnectRecordKey::InfoSection, ConnectRecordKey::Dpi), QString::number(house->dpi));
     EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QLatin1Char('\n')));
+}
+
+TEST_F(PortGroupTest, APrinterOfAnotherModelThanTheChosenOneIsToldOnTheJobLine)
+{
+    const QString chosen = HousePrinterList().first();
+    const HouseModel *chosenHouse = FindHouseModel(NamesOfShownModel(chosen).basName);
+    ASSERT_NE(chosenHouse, nullptr);
+    // The printer is another house model of the same frame family, shown in the box too,
+    // that keeps its model name under the key the chosen model uses.
+    QString printerShown;
+    QString printerModel;
+    for (const QString &shown : HousePrinterList()) {
+        const HouseModel *house = FindHouseModel(NamesOfShownModel(shown).basName);
+        if (house && house->name != chosenHouse->name && house->generation == chosenHouse->generation &&
+            !InModelList(house->name, ModelGroupNameKeysSwapped())) {
+            printerShown = shown;
+            printerModel = house->name;
+            break;
+        }
+    }
+    ASSERT_FALSE(printerModel.isEmpty());
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({S("--listen"), S("127.0.0.1:0"), S("--model"), printerModel, S("--quiet")}));
+    autoConnect = true;
+    start({S("-EN"), S("--virtual-printer"), sim.netSetting()});
+    ASSERT_EQ(window->Printer()->ComboBox5->currentText(), chosen);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    QLabel *line = window->JobLine()->StatusLine();
+    EXPECT_EQ(line->text(), LangText(S("Lang_Connect_OtherModel")).arg(printerModel, chosen));
+    EXPECT_EQ(record(ConnectRecordKey::InfoSection, ConnectRecordKey::PrtName), printerModel);
+
+    // Choosing the printer's own model connects again and the notice goes.
+    chooseModel(printerShown.toUtf8().constData());
+    EXPECT_TRUE(window->Page(S("pnlConfig"))->Connected());
+    EXPECT_TRUE(line->text().isEmpty()) << qPrintable(line->text());
+}
+
+TEST_F(PortGroupTest, DebugModeNamesThePrintersModelOnceADayAndKeepsTheDefaultModel)
+{
+    folder.write(folder.markers() + S("dfile20190807083000.txt"), QString());
+    const QString model = HousePrinterList().first();
+    const QString base = NamesOfShownModel(model).basName;
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({S("--listen"), S("127.0.0.1:0"), S("--model"), base, S("--quiet")}));
+    autoConnect = true;
+    start({S("-EN"), S("--virtual-printer"), sim.netSetting()});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    const auto notices = [this] { return shown.filter(S("__:从设备读取到的机型:")); };
+    ASSERT_EQ(notices().size(), 1) << qPrintable(shown.join(QLatin1Char('\n')));
+    EXPECT_TRUE(notices().first().endsWith(S("__:从设备读取到的机型:") + base))
+        << qPrintable(notices().first());
+    EXPECT_EQ(record(S("__Is1"), S("__Is1Date")), QDate::currentDate().toString(S("yyyy-MM-dd")));
+    connection->ConnectPrinter();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Jobs().Busy(); }, 60000));
+    EXPECT_EQ(notices().size(), 1) << "once a day";
+
+    // "SetDefPrt" offers the stored default model and keeps the answer, an empty one too.
+    auto *entries = window->findChild<ModelTestEntries *>();
+    ASSERT_NE(entries, nullptr);
+    QStringList presets;
+    for (const QString &answer : {S("VX-TEST"), QString()}) {
+        entries->askModelName = [&](const QString &title, const QString &prompt, const QString &preset) {
+            EXPECT_EQ(title, S("Please Input ModelName"));
+            EXPECT_EQ(prompt, S("ModelName:"));
+            presets << preset;
+            return std::optional<QString>(answer);
+        };
+        QAction *item = window->findChild<QAction *>(S("mitemSetDefPrt"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(record(S("T1"), S("DefPrt")), answer);
+    }
+    EXPECT_EQ(presets.value(1), S("VX-TEST"));
 }
 
 TEST_F(PortGroupTest, APreviousRunStuckOpeningThePortMayTurnTheAutomaticConnectionOff)

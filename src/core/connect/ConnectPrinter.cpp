@@ -2,6 +2,7 @@
 #include "model/ModelGroups.h"
 
 #include "connect/ConnectRecords.h"
+#include "connect/ReportedModel.h"
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"
 #include "protocol/TDevPrt.h"
@@ -74,5 +75,10 @@ ConnectOutcome ConnectPrinter(CommandLayer &cmd, TDevPrt &device, ConnectRecords
 
     // The port is the device object's: the version is read on it without opening.
     outcome.versionRead = ReadFirmwareVersion(cmd, request.printer, false, outcome.version);
+    if (request.readModel) {
+        outcome.reportedModel = ReadReportedModel(cmd, request.printer);
+        if (!outcome.reportedModel.isEmpty())
+            records.PrinterNamed(outcome.reportedModel);
+    }
     return outcome;
 }

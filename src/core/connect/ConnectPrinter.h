@@ -21,6 +21,8 @@ int ProbeOnModelChange(CommandLayer &cmd, TDevPrt &device, const QString &baseMo
 struct ConnectRequest {
     QString shownModel;    // the model box's text, recorded as "PrinterName"
     PrinterTraits printer; // the base model and its features
+    /// Also ask the printer which model it is (the window tells a different one).
+    bool readModel = false;
 };
 
 struct ConnectOutcome {
@@ -29,6 +31,7 @@ struct ConnectOutcome {
     QString resolution; // PrinterResolution ("203"); empty when it was not read
     bool versionRead = false;
     QString version;
+    QString reportedModel; // the model the printer named; empty when not asked or not told
 };
 
 /// ConnectPrinter. A port that does not open leaves only the "Failed" record; a

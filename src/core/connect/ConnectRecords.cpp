@@ -59,6 +59,11 @@ void ConnectRecords::Printer(const QString &model)
     write(InfoSection, PrtNameReadTime, time());
 }
 
+void ConnectRecords::PrinterNamed(const QString &reported)
+{
+    write(InfoSection, PrtName, reported);
+}
+
 void ConnectRecords::Resolution(const QString &dpi)
 {
     write(InfoSection, Dpi, dpi);

@@ -49,6 +49,8 @@ public:
     /// The name step: the model is the one chosen, the printer is not asked.
     void NameTaken();
     void Printer(const QString &model);
+    /// The model name the printer itself gave, when it was asked.
+    void PrinterNamed(const QString &reported);
     void Resolution(const QString &dpi);
 
 private:

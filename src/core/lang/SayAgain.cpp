@@ -29,8 +29,22 @@ LanguageTexts textsOf(const QString &lcid)
     return texts;
 }
 
-/// A pattern's text as a regular expression: its placeholders %1 to %9 capture, the
-/// rest must match as it stands. Empty when the text has no placeholder.
+/// The placeholders of a pattern: %1 to %9, and {0} to {9} of the texts filled by
+/// replacing them.
+const QRegularExpression &placeholders()
+{
+    static const QRegularExpression re(QStringLiteral("%([1-9])|\\{([0-9])\\}"));
+    return re;
+}
+
+/// A placeholder's slot: %1 to %9 are 1 to 9, {0} to {9} are 10 to 19.
+int slotOf(const QRegularExpressionMatch &m)
+{
+    return m.captured(1).isEmpty() ? 10 + m.captured(2).toInt() : m.captured(1).toInt();
+}
+
+/// A pattern's text as a regular expression: its placeholders capture, the rest must
+/// match as it stands. Empty when the text has no placeholder.
 struct Pattern {
     QRegularExpression re;
     QList<int> numbers; ///< the placeholder of each capture, in order
@@ -39,17 +53,16 @@ struct Pattern {
 
 Pattern patternOf(const QString &value)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
     Pattern p;
     QString re = QStringLiteral("^");
     int at = 0;
-    auto it = placeholder.globalMatch(value);
+    auto it = placeholders().globalMatch(value);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         const QString literal = value.mid(at, m.capturedStart() - at);
         re += QRegularExpression::escape(literal) + QStringLiteral("(.+?)");
         p.literalLength += int(literal.size());
-        p.numbers << m.captured(1).toInt();
+        p.numbers << slotOf(m);
         at = int(m.capturedEnd());
     }
     if (p.numbers.isEmpty())
@@ -88,16 +101,15 @@ QString sayAgain(const QString &text, const LanguageTexts &from, const LanguageT
     if (!bestKey)
         return text;
     QString said = to.values.value(*bestKey);
-    QStringList pieces(10);
+    QStringList pieces(20);
     for (int i = 0; i < best.numbers.size(); ++i)
         pieces[best.numbers.at(i)] = sayAgain(bestMatch.captured(i + 1), from, to, depth + 1);
-    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
     QString result;
     int at = 0;
-    auto it = placeholder.globalMatch(said);
+    auto it = placeholders().globalMatch(said);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        result += said.mid(at, m.capturedStart() - at) + pieces.at(m.captured(1).toInt());
+        result += said.mid(at, m.capturedStart() - at) + pieces.at(slotOf(m));
         at = int(m.capturedEnd());
     }
     return result + said.mid(at);

@@ -45,7 +45,12 @@ bool ParamReader::readDpl()
             return read;
         };
     };
-    logged("txtDLabelWidth", QStringLiteral("[纸张宽度]"), length("txtDLabelWidth"));
+    logged("txtDLabelWidth", QStringLiteral("[纸张宽度]"), [this, width = length("txtDLabelWidth")] {
+        const bool read = width();
+        if (!read)
+            m_failureLine = tr("Lang_ReadPaperWidthFail"); // the paper width has its own failure text
+        return read;
+    });
     logged("cmbDControlCodes", QStringLiteral("[控制符号]"), [this] {
         QString v;
         if (!readValue("cmbDControlCodes", v))

@@ -62,14 +62,26 @@ void ParamReader::dhcpChange(ControlName dhcp, std::initializer_list<ControlName
         m_page.row(box)->enabled = isStatic;
 }
 
+// "Could not read the IP address.": the field named in the failure text.
+QString ParamReader::addressFailure(ControlName control) const
+{
+    const QString name = control.text();
+    const char *field = name.contains(QLatin1String("SN"))     ? "Lang_All_00210127_12"
+                        : name.contains(QLatin1String("Gate")) ? "Lang_All_00210127_13"
+                                                               : "Lang_All_00210127_11";
+    return tr("Lang_All_00010011_11").replace(QStringLiteral("{0}"), tr(field));
+}
+
 bool ParamReader::readAddress(ControlName control, quint16 keyNo)
 {
     return item(control, [&] {
         const ParamSpec &spec = control.spec();
         QString reply;
         if (m_page.env.textFrames()) {
-            if (!textValue(spec.key, reply))
+            if (!textValue(spec.key, reply)) {
+                m_failureLine = addressFailure(control);
                 return m_page.env.debugMode; // outside debug mode an empty reply fails the item
+            }
         } else {
             QByteArray block;
             if (!keyBlock(keyNo ? keyNo : spec.keyNo, spec.length, block))

@@ -42,8 +42,10 @@ bool ParamReader::item(ControlName control, const std::function<bool()> &read, b
     m_result.items.append(ReadItem{row->tab, row->control, ok});
     if (!ok && reportFailure) {
         const QString caption = m_hooks.text ? m_hooks.text(row->labelKey) : QString();
-        m_result.report += caption + tr("_Err_ReadData") + QStringLiteral("\r\n");
+        m_result.report += (m_failureLine.isEmpty() ? caption + tr("_Err_ReadData") : m_failureLine) +
+                           QStringLiteral("\r\n");
     }
+    m_failureLine.clear();
     if (!ok)
         m_groupOk = false;
     return ok;

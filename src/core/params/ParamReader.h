@@ -101,6 +101,8 @@ private:
     bool readWifiName(bool ap);
     bool readSecret(ControlName control, quint16 keyNo = 0);
     bool readAddress(ControlName control, quint16 keyNo = 0);
+    /// The failure text of an address the printer did not give, naming the field.
+    QString addressFailure(ControlName control) const;
     bool readMac(ControlName control);
     bool readDeviceSwitch(ControlName control, int which);
     void dhcpChange(ControlName dhcp, std::initializer_list<ControlName> boxes);
@@ -111,4 +113,7 @@ private:
     ReadResult m_result;
     int m_progress = 0;
     bool m_groupOk = true;
+    /// The report line of the item under way when it has a failure text of its own
+    /// (a network address, the paper width); empty: caption and read-error text.
+    QString m_failureLine;
 };

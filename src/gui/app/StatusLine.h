@@ -1,13 +1,14 @@
 #pragma once
-// A label that tells the outcome of what the user did (the job line, a page's status
-// line). It is marked so that a language switch says its text again in the new
-// language instead of leaving it in the old one or clearing what is still true.
+// A label (or a read-only field) that tells the outcome of what the user did (the job
+// line, a page's status line, the latest firmware version found). It is marked so that
+// a language switch says its text again in the new language instead of leaving it in
+// the old one or clearing what is still true.
 
-#include <QLabel>
+#include <QWidget>
 
 inline constexpr const char *StatusLineProperty = "statusLine";
 
-inline void MarkAsStatusLine(QLabel *label)
+inline void MarkAsStatusLine(QWidget *line)
 {
-    label->setProperty(StatusLineProperty, true);
+    line->setProperty(StatusLineProperty, true);
 }

@@ -1,5 +1,7 @@
 #include "firmware/CheckPrtFwVerGroup.h"
 
+#include "../app/StatusLine.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,8 @@ CheckPrtFwVerGroup::CheckPrtFwVerGroup(ScreenEnv env, QWidget *parent)
     btnChkPrtFwVer->setObjectName(QStringLiteral("btnChkPrtFwVer"));
     for (QLineEdit *edit : {edtPFwCurrVer, edtPFwLastOutVer})
         edit->setReadOnly(true);
+    // "A newer firmware exists: V2.1" is said again in a new language.
+    MarkAsStatusLine(edtPFwLastOutVer);
     auto *grid = new QGridLayout(this);
     grid->addWidget(lblPFwCurrVer, 0, 0);
     grid->addWidget(edtPFwCurrVer, 0, 1);

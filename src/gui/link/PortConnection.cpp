@@ -4,6 +4,7 @@
 #include "link/TfrmNetSet.h"
 #include "link/TfrmRS232Set.h"
 #include "params/MoreMenu.h"
+#include "ui/JobBar.h"
 #include "ui/PagePanel.h"
 #include "ui/PrinterPanel.h"
 #include "ui/TfrmSetTool.h"
@@ -13,9 +14,11 @@
 #include "app/TGlobalVar.h"
 #include "base/PrinterJobs.h"
 #include "connect/ConnectRecords.h"
+#include "connect/DailyDebugNotice.h"
 #include "connect/PortChoice.h"
 #include "connect/PortMemory.h"
 #include "connect/PreviousRunCheck.h"
+#include "connect/ReportedModel.h"
 #include "lang/LangFile.h"
 #include "link/PortDevices.h"
 #include "model/TKovuVar.h"
@@ -23,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -268,6 +272,7 @@ void PortConnection::ConnectPrinter()
     request.shownModel = m_model;
     const bool debug = GlobalVar() && GlobalVar()->DebugMode();
     request.printer = TraitsOfModel(m_baseModel, GlobalVar() && GlobalVar()->FactoryMode, debug);
+    request.readModel = true;
     IniStore &records = KovuVar()->PrtInfo().ini();
     auto outcome = std::make_shared<ConnectOutcome>();
     PrinterJob job;
@@ -304,9 +309,32 @@ void PortConnection::showOutcome(const ConnectOutcome &outcome)
         if (auto *current = m_window->findChild<QLineEdit *>(QStringLiteral("edtPFwCurrVer")))
             current->setText(outcome.version);
     }
+    tellOtherModel(connected ? outcome.reportedModel : QString());
+    if (connected && GlobalVar() && GlobalVar()->DebugMode() && KovuVar()) {
+        const std::optional<QString> notice =
+            DailyDebugNotice(KovuVar()->PrtInfo().ini(), QDate::currentDate());
+        if (notice && m_window->Dialogs())
+            m_window->Dialogs()->ShowMessageWindow(*notice);
+    }
     for (PagePanel *page : m_window->Pages())
         page->SetConnected(connected);
     emit connectFinished(connected);
+}
+
+void PortConnection::tellOtherModel(const QString &reportedModel)
+{
+    // A printer of another model answers most questions too, with its own ranges and
+    // features: the job line says so until a connection finds the chosen model again.
+    JobBar *line = m_window->JobLine();
+    if (IsOtherModel(reportedModel, m_model, m_baseModel)) {
+        m_otherModelNotice =
+            LangText(QStringLiteral("Lang_Connect_OtherModel")).arg(reportedModel.trimmed(), m_model);
+        line->ShowText(m_otherModelNotice);
+        return;
+    }
+    if (!m_otherModelNotice.isEmpty() && line->StatusLine()->text() == m_otherModelNotice)
+        line->ShowText(QString());
+    m_otherModelNotice.clear();
 }
 
 void PortConnection::mitemPortOpenClick()

@@ -66,6 +66,8 @@ private:
     void applyTypeChange(int typeId, const QString &setting, bool portSetEnabled, const QString &captionKey);
     void afterProbe();
     void showOutcome(const ConnectOutcome &outcome);
+    /// The job line tells a printer that named another model than the one chosen.
+    void tellOtherModel(const QString &reportedModel);
     void showUsbDevice(bool usb);
     void addMenuItems();
     void confirmPortSetting(int typeId, const QString &setting, const QString &model);
@@ -91,6 +93,7 @@ private:
     bool m_previousRunChecked = false;
     bool m_dialogOpen = false;
     bool m_connectAfterDialog = false;
+    QString m_otherModelNotice; // what the job line says about another model, while it does
 };
 
 /// Creates the window's port connection (once, at window creation).

@@ -7,7 +7,6 @@
 #include "protocol/Vocabulary.h"
 #include "ui/PrinterPanel.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,13 +39,11 @@ PrinterStateFrame::PrinterStateFrame(PrinterPanel *panel, PrinterJobs &jobs, App
     if (m_traits().factoryMode) {
         m_button11 = new QPushButton(LangText(QStringLiteral("Lang_Word_Set")), m_panel->grbPrinterInfo);
         m_button11->setObjectName(QStringLiteral("Button11"));
-        if (auto *form = qobject_cast<QFormLayout *>(m_panel->grbPrinterInfo->layout()))
-            form->addRow(m_button11);
+        m_panel->AddInfoButton(m_button11);
         connect(m_button11, &QPushButton::clicked, this, &PrinterStateFrame::Button11Click);
         m_switchToTest = new QPushButton(LangText(QStringLiteral("btnSwtToTstPgm")), m_panel->grbPrinterInfo);
         m_switchToTest->setObjectName(QStringLiteral("btnSwtToTstPgm"));
-        if (auto *form = qobject_cast<QFormLayout *>(m_panel->grbPrinterInfo->layout()))
-            form->addRow(m_switchToTest);
+        m_panel->AddInfoButton(m_switchToTest);
         connect(m_switchToTest, &QPushButton::clicked, this, &PrinterStateFrame::btnSwtToTstPgmClick);
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -70,17 +71,18 @@ void TfrmSetTool::LayoutMainWindow()
         clientWidth = qMax(clientWidth, toolbarWidth + 6);
     }
 
-    const int panelHeight = qMax(PageHeight, m_printer->sizeHint().height());
-    m_printer->setGeometry(0, PrinterPanelTop, PrinterPanelWidth, panelHeight);
-    const int jobLineTop = m_printer->geometry().bottom() + 1 + 6;
-    const int clientHeight = jobLineTop + JobBar::Height;
-    m_jobBar->setGeometry(0, jobLineTop, clientWidth, JobBar::Height);
-    setFixedSize(clientWidth, clientHeight);
-
-    const QRect pageRect(m_printer->geometry().right() + 1, m_printer->y(),
-                         clientWidth - (m_printer->geometry().right() + 1), panelHeight);
-    for (PagePanel *page : std::as_const(m_pages))
-        page->setGeometry(pageRect);
+    // The texts decide the least size the window needs; the size itself is the user's.
+    // A language or a model that needs more room widens the window, one that needs
+    // less leaves it as the user made it.
+    // The status list gives up its room first: the window stays as low as the designed
+    // page unless the panel's captions and fields need more.
+    const int panelHeight = qMax(PageHeight, m_printer->minimumSizeHint().height());
+    const int leastHeight = PrinterPanelTop + panelHeight + 6 + JobBar::Height;
+    setMinimumSize(clientWidth, leastHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (width() < clientWidth || height() < leastHeight)
+        resize(qMax(width(), clientWidth), qMax(height(), leastHeight));
+    placeWindowParts();
     if (m_pnlWaiting->isVisible())
         showWaitingPanel(true);
 
@@ -89,4 +91,27 @@ void TfrmSetTool::LayoutMainWindow()
         if (QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+void TfrmSetTool::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_printer && m_jobBar)
+        placeWindowParts();
+    if (m_pnlWaiting && m_pnlWaiting->isVisible())
+        showWaitingPanel(true);
+}
+
+void TfrmSetTool::placeWindowParts()
+{
+    // The printer panel and the pages take the height left above the job line, the
+    // pages the width right of the panel.
+    const int jobLineTop = height() - JobBar::Height;
+    const int panelHeight = jobLineTop - 6 - PrinterPanelTop;
+    m_printer->setGeometry(0, PrinterPanelTop, PrinterPanelWidth, panelHeight);
+    m_jobBar->setGeometry(0, jobLineTop, width(), JobBar::Height);
+    const QRect pageRect(m_printer->geometry().right() + 1, m_printer->y(),
+                         width() - (m_printer->geometry().right() + 1), panelHeight);
+    for (PagePanel *page : std::as_const(m_pages))
+        page->setGeometry(pageRect);
 }

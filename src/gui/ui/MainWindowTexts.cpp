@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolBar>
@@ -188,13 +189,17 @@ void TfrmSetTool::languageBoxChanged(int index)
 void TfrmSetTool::sayStatusLinesAgain(const QString &fromLcid)
 {
     // What a status line says stays true after the switch; only its language changes.
-    const QList<QLabel *> labels = findChildren<QLabel *>();
-    for (QLabel *line : labels) {
+    const auto sayAgain = [&](const QString &text) { return SayAgain(text, fromLcid, CurrentLangID()); };
+    for (QLabel *line : findChildren<QLabel *>()) {
         if (!line->property(StatusLineProperty).toBool() || line->text().isEmpty())
             continue;
-        const QString said = SayAgain(line->text(), fromLcid, CurrentLangID());
+        const QString said = sayAgain(line->text());
         line->setText(said);
         if (!line->toolTip().isEmpty())
             line->setToolTip(said);
+    }
+    for (QLineEdit *field : findChildren<QLineEdit *>()) {
+        if (field->property(StatusLineProperty).toBool() && !field->text().isEmpty())
+            field->setText(sayAgain(field->text()));
     }
 }

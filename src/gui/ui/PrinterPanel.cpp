@@ -4,7 +4,6 @@
 #include "lang/TConstLangV.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +18,19 @@ template <typename T> T *named(T *w, const char *name)
 {
     w->setObjectName(QLatin1String(name));
     return w;
+}
+
+/// One row of the information group: the caption above its field.
+QWidget *infoRow(QWidget *group, QLabel *caption, QWidget *field)
+{
+    auto *row = new QWidget(group);
+    row->setObjectName(caption->objectName() + QStringLiteral("_row"));
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(caption);
+    layout->addWidget(field);
+    return row;
 }
 
 QLineEdit *valueField(QWidget *parent, const char *name)
@@ -58,18 +70,23 @@ PrinterPanel::PrinterPanel(QWidget *parent) : QWidget(parent)
     edtCutTimes = valueField(grbPrinterInfo, "edtCutTimes");
     edtPrtL = valueField(grbPrinterInfo, "edtPrtL");
     btnGetPrinterInfo = named(new QPushButton(grbPrinterInfo), "btnGetPrinterInfo");
-    auto *infoLayout = new QFormLayout(grbPrinterInfo);
-    infoLayout->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    infoLayout->addRow(lblVersion, edtVersion);
-    infoLayout->addRow(lblNO, txtNO);
-    infoLayout->addRow(lblCutTimes, edtCutTimes);
+    // Each caption stands above its field: the panel is narrow and the captions run long
+    // in some languages. A row is one widget, so hiding a row never leaves half of it (a
+    // wrapping form layout showed fields without their captions after a row was hidden).
+    auto *infoLayout = new QVBoxLayout(grbPrinterInfo);
+    infoLayout->addWidget(infoRow(grbPrinterInfo, lblVersion, edtVersion));
+    infoLayout->addWidget(infoRow(grbPrinterInfo, lblNO, txtNO));
+    m_cutRow = infoRow(grbPrinterInfo, lblCutTimes, edtCutTimes);
+    infoLayout->addWidget(m_cutRow);
     // The printed length is counted in metres: the unit stands beside the figure.
     Label2 = named(new QLabel(grbPrinterInfo), "Label2");
-    auto *lengthRow = new QHBoxLayout;
+    auto *length = new QWidget(grbPrinterInfo);
+    auto *lengthRow = new QHBoxLayout(length);
+    lengthRow->setContentsMargins(0, 0, 0, 0);
     lengthRow->addWidget(edtPrtL, 1);
     lengthRow->addWidget(Label2);
-    infoLayout->addRow(lblPrtL, lengthRow);
-    infoLayout->addRow(btnGetPrinterInfo);
+    infoLayout->addWidget(infoRow(grbPrinterInfo, lblPrtL, length));
+    infoLayout->addWidget(btnGetPrinterInfo);
 
     grbPrinterState = named(new QGroupBox(this), "grbPrinterState");
     REStatus = named(new QTextEdit(grbPrinterState), "REStatus");
@@ -118,10 +135,12 @@ void PrinterPanel::ClearPrinterState()
 
 void PrinterPanel::ShowCutCounter(bool shown)
 {
-    // The form hides the whole row; hiding its two widgets by hand left the form's rows
-    // out of step (the serial number's caption went missing when the rows wrapped).
-    if (auto *form = qobject_cast<QFormLayout *>(grbPrinterInfo->layout()))
-        form->setRowVisible(edtCutTimes, shown);
+    m_cutRow->setVisible(shown);
+}
+
+void PrinterPanel::AddInfoButton(QPushButton *button)
+{
+    grbPrinterInfo->layout()->addWidget(button);
 }
 
 void PrinterPanel::UpdatePortButton()

@@ -49,4 +49,9 @@ public:
     void ClearPrinterState();
     /// The cut counter's row, for models that count their cuts.
     void ShowCutCounter(bool shown);
+    /// A button below the information rows (the factory's serial-number writing).
+    void AddInfoButton(QPushButton *button);
+
+private:
+    QWidget *m_cutRow = nullptr;
 };

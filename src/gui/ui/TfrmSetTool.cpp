@@ -1,6 +1,7 @@
 #include "TfrmSetTool.h"
 
 #include "JobBar.h"
+#include "ModelTestEntries.h"
 #include "PagePanel.h"
 #include "PrinterPanel.h"
 #include "ReplyTimingBox.h"
@@ -198,6 +199,7 @@ void TfrmSetTool::FormCreate()
     PortConnection *connection = InstallPortConnection(this, m_args.virtualPrinter);
     connect(connection, &PortConnection::resolutionRead, params, &ParamPageWidget::AdaptToResolution);
     InstallStartupVersionCheck(this, connection);
+    InstallModelTestEntries(this);
 
     StartupTimeline::Mark(QStringLiteral("port connection"));
     ApplyMainWindowTexts();

@@ -81,6 +81,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct PageDef;
@@ -93,6 +94,8 @@ private:
     void buildSystemPage();
     void connectPrinterPanel();
     void placePage(QWidget *page);
+    /// The printer panel, the pages and the job line placed in the window's size.
+    void placeWindowParts();
     void runWithPort(const std::function<void()> &afterClose);
     void setUpPrinterThread();
     void applyBrand();

@@ -14,6 +14,7 @@
 #include "protocol/Vocabulary.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -181,4 +182,43 @@ TEST(ParamTable, EveryShownRowOfEveryHouseModelReadsWritesAndReadsBackTheSame)
         ParamPage again;
         EXPECT_EQ(printer.read(again), first);
     }
+}
+
+// A network address or the paper width that the printer leaves empty is told by its own
+// failure text, naming the field, instead of the row's caption.
+TEST(ParamTable, AnAddressOrPaperWidthNotGivenIsToldByItsOwnFailureText)
+{
+    const ProgramLanguage language;
+    bool tried = false;
+    for (const vexel::sim::SimHouseModel &house : vexel::sim::houseModels()) {
+        if (house.generation != 2)
+            continue;
+        SCOPED_TRACE(house.name.constData());
+        HouseModelPrinter printer(house);
+        ASSERT_TRUE(printer.started);
+        printer.sim->withPrinter([](vexel::sim::VirtualPrinter &p) {
+            for (const char *key : {"eth_ip", "eth_mask", "eth_gateway", "label_width"})
+                p.state().setValue(key, QByteArray());
+        });
+        ParamPage page;
+        ReadHooks hooks;
+        hooks.text = [](const QString &key) { return LangText(key); };
+        const ParamReadOutcome outcome = ReadAllParameters(
+            printer.cmd, page, LivePageEnv(QString::fromLatin1(house.name), 0, false, false), hooks);
+        QSet<QString> read;
+        for (const ReadItem &item : outcome.result.items)
+            read.insert(item.control);
+        if (!read.contains(QStringLiteral("txtIP")) || !read.contains(QStringLiteral("txtDLabelWidth")))
+            continue; // the model has no Ethernet or no DPL settings
+        tried = true;
+        EXPECT_FALSE(outcome.result.ok);
+        const QStringList lines = outcome.result.report.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList expected = {QStringLiteral("Could not read the paper width."),
+                                      QStringLiteral("Could not read the IP address."),
+                                      QStringLiteral("Could not read the subnet mask."),
+                                      QStringLiteral("Could not read the default gateway.")};
+        EXPECT_EQ(lines, expected);
+        break;
+    }
+    EXPECT_TRUE(tried) << "no house model reads both the Ethernet and the DPL settings in text frames";
 }
