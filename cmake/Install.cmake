@@ -25,7 +25,12 @@ set(vexel_packaging ${CMAKE_SOURCE_DIR}/packaging)
 install(FILES ${vexel_packaging}/desktop/vexel-utility.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${vexel_packaging}/desktop/vexel-utility.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${vexel_packaging}/man/vexel-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The bitmap icon: the window's own (base/InstalledTree.cpp finds it) and the desktop's
+# where SVG is not drawn.
+install(FILES ${vexel_packaging}/desktop/vexel-utility.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${vexel_packaging}/man/vexel-cli.1 ${vexel_packaging}/man/vexel-utility.1
+    ${vexel_packaging}/man/vexel-printer-sim.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${vexel_packaging}/completion/vexel-cli.bash
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vexel-cli)
 # udev reads rules from <prefix>/lib/udev/rules.d only for the /usr prefix; other

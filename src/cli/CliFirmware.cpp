@@ -5,21 +5,6 @@
 #include "status/FirmwareVersion.h"
 #include "status/PrinterTraits.h"
 
-#include <csignal>
-#include <unistd.h>
-
-namespace
-{
-
-volatile std::sig_atomic_t interruptSeen = 0;
-
-void onInterrupt(int)
-{
-    interruptSeen = 1;
-}
-
-} // namespace
-
 QString CliText(const QString &key)
 {
     const QString shown = LangText(key);
@@ -36,51 +21,6 @@ FirmwarePrinter CliFirmwarePrinter(CliContext &ctx)
         return ReadFirmwareVersion(cmd, traits, false, version);
     };
     return printer;
-}
-
-struct CliInterrupt::Saved {
-    struct sigaction previous {
-    };
-};
-
-CliInterrupt::CliInterrupt() : m_saved(new Saved)
-{
-    interruptSeen = 0;
-    struct sigaction action {
-    };
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &m_saved->previous);
-}
-
-CliInterrupt::~CliInterrupt()
-{
-    sigaction(SIGINT, &m_saved->previous, nullptr);
-    delete m_saved;
-}
-
-bool CliInterrupt::interrupted()
-{
-    return interruptSeen != 0;
-}
-
-CliFirmwareContext::CliFirmwareContext(QTextStream &err) : m_err(err), m_terminal(isatty(STDERR_FILENO) == 1)
-{
-}
-
-CliFirmwareContext::~CliFirmwareContext()
-{
-    if (m_shown)
-        m_err << Qt::endl;
-}
-
-void CliFirmwareContext::progress(int, int, const QString &text)
-{
-    if (!m_terminal || text.isEmpty())
-        return;
-    m_err << "\r\x1b[K" << text;
-    m_err.flush();
-    m_shown = true;
 }
 
 int FinishFirmwareJob(CliContext &ctx, const JobResult &failed, const FirmwareReport &report)

@@ -4,6 +4,7 @@
 #include "CliArgs.h"
 #include "CliCommands.h"
 #include "CliInterrupt.h"
+#include "CliProgressLine.h"
 
 #include "files/AutoTemplates.h"
 #include "files/DownloadNames.h"
@@ -17,12 +18,8 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace
 {
@@ -147,43 +144,6 @@ int runSpace(CliContext &ctx, const QStringList &args)
 
 // ---- download ---------------------------------------------------------------------
 
-/// The download's progress line on a terminal: packets done of total and the rate.
-class CliDownloadContext : public JobContext
-{
-public:
-    CliDownloadContext(QTextStream &err, const DownloadJob &job)
-        : m_err(err), m_job(job), m_terminal(isatty(STDERR_FILENO) == 1)
-    {
-        m_clock.start();
-    }
-    ~CliDownloadContext() override
-    {
-        if (m_shown)
-            m_err << Qt::endl;
-    }
-    CliDownloadContext(const CliDownloadContext &) = delete;
-    CliDownloadContext &operator=(const CliDownloadContext &) = delete;
-
-    bool cancelled() const override { return InterruptCancels::Interrupted(); }
-    void progress(int done, int, const QString &line) override
-    {
-        if (!m_terminal)
-            return;
-        const qint64 bytes = qMin<qint64>(qint64(done) * m_job.PacketSize, m_job.Size);
-        const double seconds = qMax<qint64>(1, m_clock.elapsed()) / 1000.0;
-        m_err << '\r' << line << QStringLiteral(", %1 KiB/s").arg(bytes / 1024.0 / seconds, 0, 'f', 1);
-        m_err.flush();
-        m_shown = true;
-    }
-
-private:
-    QTextStream &m_err;
-    const DownloadJob &m_job;
-    const bool m_terminal;
-    QElapsedTimer m_clock;
-    bool m_shown = false;
-};
-
 struct DownloadArgs {
     QString kind;
     QString path;
@@ -296,7 +256,12 @@ int runDownload(CliContext &ctx, const QStringList &arguments)
     qint64 freeSpace = 0;
     JobResult failed;
     {
-        CliDownloadContext context(ctx.err, report.job);
+        // The job's line and the rate; the packet size is known once the job has begun.
+        const DownloadJob &job = report.job;
+        CliProgressLine context(ctx.err, [&job](int done, int, const QString &line, double seconds) {
+            const qint64 bytes = qMin<qint64>(qint64(done) * job.PacketSize, job.Size);
+            return line + QStringLiteral(", %1 KiB/s").arg(bytes / 1024.0 / seconds, 0, 'f', 1);
+        });
         failed = RunFileDownload(Cmd(), printer, request, context, report, freeSpace);
     }
     if (failed && failed->cancelled)

@@ -1,11 +1,14 @@
 // vexel-cli firmware check: the printer's firmware version against the latest one the
 // firmware list service offers for the model. Prints current, latest, newer: yes/no and
-// the link. The service address is --service URL, else the one the settings name.
+// the link. The service address is --service URL, else the run's address variable,
+// else the one the system options remember (as the window reads it), else the built-in one.
 #include "CliArgs.h"
+#include "CliProfileFolder.h"
 #include "FirmwareSubcommands.h"
 
 #include "lang/LangFile.h"
 #include "model/ModelNames.h"
+#include "model/SysPmStore.h"
 #include "protocol/CommandLayer.h"
 #include "status/FirmwareVersionCheck.h"
 
@@ -16,6 +19,16 @@ QString text(const QString &key)
 {
     const QString shown = LangText(key);
     return shown.isEmpty() ? key : shown;
+}
+
+/// The address the window would ask, read without writing any setting.
+QString rememberedListAddress()
+{
+    const QString folder = CliProfileFolder();
+    if (folder.isEmpty())
+        return FirmwareListAddress(nullptr);
+    const SysPmStore store(folder);
+    return FirmwareListAddress(&store);
 }
 
 } // namespace
@@ -31,7 +44,7 @@ int RunFirmwareCheck(CliContext &ctx, const QStringList &arguments)
         return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_NeedModel"));
     const ModelNamePair names = NamesOfShownModel(ctx.options.model);
     const PrinterTraits printer = TraitsOfModel(names.basName, ctx.options.factory);
-    const QString address = service.value_or(FirmwareListAddress(nullptr));
+    const QString address = service ? *service : rememberedListAddress();
     const VersionCheck check =
         CheckFirmwareVersion(Cmd(), printer, address, ctx.options.model, LibraryFirmwareListQuery());
     if (check.verdict == VersionVerdict::NoPrinterAnswer)

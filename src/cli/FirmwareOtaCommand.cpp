@@ -31,11 +31,11 @@ int RunFirmwareOta(CliContext &ctx, const QStringList &arguments)
     printer.otaDelayMs =
         OtaDelayFor(DebugMarkersPresent({DefaultDebugMarkerFolder(), ProgramFolder()}), ProgramFolder());
 
-    const CliInterrupt interrupt;
+    const InterruptCancels interrupt;
     FirmwareReport report;
     JobResult failed;
     {
-        CliFirmwareContext context(ctx.err);
+        CliProgressLine context(ctx.err);
         failed = RunOtaDownload(Cmd(), printer, FirmwareRequest{args.first(), force, 2}, context, report);
     }
     return FinishFirmwareJob(ctx, failed, report);

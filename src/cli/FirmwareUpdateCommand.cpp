@@ -55,13 +55,13 @@ int RunFirmwareUpdate(CliContext &ctx, const QStringList &arguments)
     if (!announceImage(ctx, printer, args.first(), force, code))
         return code;
 
-    const CliInterrupt interrupt;
+    const InterruptCancels interrupt;
     FirmwareRequest request{args.first(), force};
     DownloadJob job;
     FirmwareReport report;
     JobResult failed;
     {
-        CliFirmwareContext context(ctx.err);
+        CliProgressLine context(ctx.err);
         failed = RunFirmwareUpdate(Cmd(), printer, request, context, job, report);
     }
     return FinishFirmwareJob(ctx, failed, report);

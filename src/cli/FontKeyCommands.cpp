@@ -1,6 +1,8 @@
 // vexel-cli font-test and key-download: the Fonts page's test label and the paper-roll
 // and ribbon key downloads, for scripts and production lines.
 #include "CliCommands.h"
+#include "CliInterrupt.h"
+#include "CliProgressLine.h"
 
 #include "files/AnsiText.h"
 #include "files/FontTestLabel.h"
@@ -11,65 +13,19 @@
 #include "protocol/CommandLayer.h"
 #include "protocol/PortGuard.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-
-#include <atomic>
-#include <csignal>
-#include <unistd.h>
 
 namespace
 {
 
-std::atomic<bool> interrupted{false};
-
-extern "C" void onInterrupt(int)
+/// A person watching sees packets done of all and the rate.
+QString keyDownloadLine(int done, int total, const QString &, double seconds)
 {
-    interrupted = true;
+    return QStringLiteral("%1/%2 packets, %3 KiB/s")
+        .arg(done)
+        .arg(total)
+        .arg(QString::number(done / seconds, 'f', 1));
 }
-
-/// Ctrl-C asks the download to stop before its next packet instead of ending the
-/// program mid-packet.
-class InterruptibleJob : public JobContext
-{
-public:
-    explicit InterruptibleJob(QTextStream &err) : m_err(err), m_terminal(isatty(STDERR_FILENO) == 1)
-    {
-        interrupted = false;
-        m_previous = std::signal(SIGINT, onInterrupt);
-        m_clock.start();
-    }
-    ~InterruptibleJob() override
-    {
-        std::signal(SIGINT, m_previous);
-        if (m_shown)
-            m_err << Qt::endl;
-    }
-    InterruptibleJob(const InterruptibleJob &) = delete;
-    InterruptibleJob &operator=(const InterruptibleJob &) = delete;
-
-    bool cancelled() const override { return interrupted; }
-    /// A progress line only for a person watching: packets done of all and the rate.
-    void progress(int done, int total, const QString &) override
-    {
-        if (!m_terminal)
-            return;
-        const double seconds = qMax<qint64>(m_clock.elapsed(), 1) / 1000.0;
-        m_err << QStringLiteral("\r%1/%2 packets, %3 KiB/s")
-                     .arg(done)
-                     .arg(total)
-                     .arg(QString::number(done / seconds, 'f', 1));
-        m_err.flush();
-        m_shown = true;
-    }
-
-private:
-    QTextStream &m_err;
-    bool m_terminal;
-    bool m_shown = false;
-    QElapsedTimer m_clock;
-    void (*m_previous)(int) = SIG_DFL;
-};
 
 StoragePrinter storagePrinter(const CliContext &ctx)
 {
@@ -133,7 +89,9 @@ int runKeyDownload(CliContext &ctx, const QStringList &args)
     request.path = file.filePath();
     request.storeName = QStringLiteral("E_") + file.fileName();
 
-    InterruptibleJob job(ctx.err);
+    // Ctrl-C stops the download before its next packet instead of ending the program mid-packet.
+    const InterruptCancels interrupt;
+    CliProgressLine job(ctx.err, keyDownloadLine);
     DownloadReport report;
     qint64 freeSpace = 0;
     const JobResult failed = RunKeyDownload(Cmd(), storagePrinter(ctx), request, job, report, freeSpace);

@@ -3,6 +3,7 @@
 // terminal and Ctrl-C cancelling between packets.
 #include "CliCommands.h"
 #include "CliInterrupt.h"
+#include "CliProgressLine.h"
 
 #include "firmware/FontLibModel.h"
 #include "firmware/FontLibType1.h"
@@ -14,41 +15,14 @@
 
 #include <QFileInfo>
 
-#include <unistd.h>
-
 namespace
 {
 
-/// The transfer's progress line, only when stderr is a terminal.
-class CliFontLibContext : public JobContext
+/// The transfer's line, with packets done of all when the total is known.
+QString fontLibLine(int done, int total, const QString &line, double)
 {
-public:
-    explicit CliFontLibContext(QTextStream &err) : m_err(err), m_terminal(isatty(STDERR_FILENO) == 1) {}
-    ~CliFontLibContext() override
-    {
-        if (m_shown)
-            m_err << Qt::endl;
-    }
-    CliFontLibContext(const CliFontLibContext &) = delete;
-    CliFontLibContext &operator=(const CliFontLibContext &) = delete;
-
-    bool cancelled() const override { return InterruptCancels::Interrupted(); }
-    void progress(int done, int total, const QString &line) override
-    {
-        if (!m_terminal)
-            return;
-        m_err << '\r' << line;
-        if (total > 0)
-            m_err << QStringLiteral(" (%1/%2)").arg(done).arg(total);
-        m_err.flush();
-        m_shown = true;
-    }
-
-private:
-    QTextStream &m_err;
-    const bool m_terminal;
-    bool m_shown = false;
-};
+    return total > 0 ? line + QStringLiteral(" (%1/%2)").arg(done).arg(total) : line;
+}
 
 int runFontLib(CliContext &ctx, const QStringList &args)
 {
@@ -71,7 +45,7 @@ int runFontLib(CliContext &ctx, const QStringList &args)
     const InterruptCancels interrupt;
     JobResult failed;
     {
-        CliFontLibContext context(ctx.err);
+        CliProgressLine context(ctx.err, fontLibLine);
         if (model.ownWay) {
             FontLibType1Request request;
             request.path = path;

@@ -4,6 +4,7 @@
 #include "CliArgs.h"
 #include "CliCommands.h"
 #include "CliInterrupt.h"
+#include "CliProgressLine.h"
 
 #include "firmware/LogoErase.h"
 #include "firmware/LogoImage.h"
@@ -17,40 +18,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace
 {
-
-/// The progress line of either stage, on a terminal only.
-class ScreenProgress : public JobContext
-{
-public:
-    explicit ScreenProgress(QTextStream &err) : m_err(err), m_terminal(isatty(STDERR_FILENO) == 1) {}
-    ~ScreenProgress() override
-    {
-        if (m_shown)
-            m_err << Qt::endl;
-    }
-    ScreenProgress(const ScreenProgress &) = delete;
-    ScreenProgress &operator=(const ScreenProgress &) = delete;
-
-    bool cancelled() const override { return InterruptCancels::Interrupted(); }
-    void progress(int, int, const QString &line) override
-    {
-        if (!m_terminal)
-            return;
-        m_err << '\r' << line;
-        m_err.flush();
-        m_shown = true;
-    }
-
-private:
-    QTextStream &m_err;
-    const bool m_terminal;
-    bool m_shown = false;
-};
 
 ScreenPrinter printerOf(CliContext &ctx)
 {
@@ -110,7 +79,7 @@ int runDownload(CliContext &ctx, DisplayKind kind, QStringList args)
     ScreenReport report;
     JobResult failed;
     {
-        ScreenProgress progress(ctx.err);
+        CliProgressLine progress(ctx.err); // either stage's own line
         failed = RunScreenDownload(Cmd(), printer, request, progress, report);
     }
     if (failed)

@@ -2,14 +2,11 @@
 // parameter page, the test page and the system page. Every input is judged before the
 // port is opened (exit 2, nothing sent); a printer failure exits 1 and names the port.
 #include "CliCommands.h"
+#include "CliProfileFolder.h"
 
-#include "app/ProgramOptions.h"
-#include "base/ProgramFolder.h"
-#include "base/UserDataFolder.h"
 #include "lang/LangFile.h"
 #include "model/FeatureTable.h"
 #include "model/ModelNames.h"
-#include "model/OemSelect.h"
 #include "model/ValueContext.h"
 #include "model/ValueList.h"
 #include "model/ValueListCatalog.h"
@@ -199,16 +196,6 @@ int runDisplayLanguage(CliContext &ctx, const QStringList &args)
     return ExitOk;
 }
 
-/// The brand's per-user folder, as the window finds it.
-QString profileFolder()
-{
-    const ProgramOptions options = ReadProgramOptions(ProgramFolder(), {});
-    std::unique_ptr<TOemClass> profile;
-    OemEnv env;
-    env.localAppData = LocalAppDataFolder();
-    return SelectProfile(profile, options.toolType, options.oemCo, env).ProfileDataFolder;
-}
-
 int runOptions(CliContext &ctx, const QStringList &args)
 {
     const bool get = args.size() == 2 && args.at(0) == QLatin1String("get");
@@ -222,7 +209,7 @@ int runOptions(CliContext &ctx, const QStringList &args)
         return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_NeedModel"));
     const QString model = NamesOfShownModel(ctx.options.model).basName;
     SetFTNCurrentModel(model);
-    const QString folder = profileFolder();
+    const QString folder = CliProfileFolder();
     if (folder.isEmpty())
         return ctx.fail(ExitUsage, QStringLiteral("Cli_Err_NoProfileFolder"));
     const SystemOptions options(folder, ctx.options.model);

@@ -15,11 +15,13 @@
 #include "app/StartupTimeline.h"
 #include "app/TGlobalVar.h"
 #include "base/DebugLogSink.h"
+#include "base/InstalledTree.h"
 #include "base/PrinterJobs.h"
 #include "link/FlightRecorder.h"
 #include "model/OemClass.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,6 +34,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     StartupTimeline::Mark(QStringLiteral("application"));
     QApplication::setApplicationName(QStringLiteral("vexel-utility"));
+    // Every window of the program, the compact one and the dialogs included, wears the icon.
+    const QString icon = ProgramIconFile(QApplication::applicationDirPath());
+    if (!icon.isEmpty())
+        QApplication::setWindowIcon(QIcon(icon));
 
     GuiDialogs dialogs;
     std::unique_ptr<TfrmWaiting> waiting;

@@ -6,11 +6,14 @@
 #include "SimProcess.h"
 #include "SimServer.h"
 
+#include "base/IniStore.h"
 #include "link/TransportConfig.h"
+#include "model/SysPmStore.h"
 #include "protocol/CommandLayer.h"
 #include "status/FirmwareVersionCheck.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -120,6 +123,44 @@ TEST_F(FirmwareCheckTest, TheAddressComesFromTheRunsSettingAndAnUnreachableServi
     EXPECT_TRUE(unreachable.err.contains(S("firmware list service"))) << qPrintable(unreachable.err);
     const CliResult notWeb = check({S("--service"), S("file:///etc/passwd")});
     EXPECT_EQ(notWeb.exitCode, 1) << "only http and https addresses are asked";
+}
+
+TEST_F(FirmwareCheckTest, WithoutServiceTheVariableThenTheRememberedSettingNameTheAddress)
+{
+    images_({{"VX-D100T_2.0.bin", "a"}});
+    QTemporaryDir appData;
+    const QString local = S("LOCALAPPDATA=") + appData.path() + QLatin1Char('/');
+    // The system options' store, where the window keeps the address, made as a user would.
+    ASSERT_EQ(RunCli({S("options"), S("set"), S("check-firmware-at-start"), S("0")}, {local}).exitCode, 0);
+    QDirIterator found(appData.path(), {S(SysPmFileName)}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext()) << "the options command keeps the store in the brand's folder";
+    IniStore store(found.next());
+    const QString unreachable = S("http://127.0.0.1:9/portal/Vexel/getList");
+    auto variable = [](const QString &address) {
+        return S(FirmwareListAddressVariable) + QLatin1Char('=') + address;
+    };
+
+    struct Case {
+        const char *what;
+        QString remembered;
+        QStringList env;
+        QStringList extra;
+    };
+    const Case cases[] = {
+        {"the remembered setting", sim.updateAddress(), {}, {}},
+        {"the variable before the setting", unreachable, {variable(sim.updateAddress())}, {}},
+        {"--service before both",
+         unreachable,
+         {variable(unreachable)},
+         {S("--service"), sim.updateAddress()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(store.writeText(S(SysPmSection), SysPmKey::PFwVServiceUrlAddr, c.remembered));
+        const CliResult result = check(c.extra, QStringList{local} + c.env);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+        EXPECT_EQ(TabSeparatedRows(result.out).value(S("newer")), S("yes"));
+    }
 }
 
 TEST(FirmwareVersionCheck, DebugModeAssumesTheFixedLatestVersionWhenTheServiceFails)

@@ -1,7 +1,8 @@
 // Display firmware, display resources and boot logos into the virtual printer over TCP
 // and a pseudo-terminal, on both generations: what the printer installs is what was
 // sent, the installation's reports are followed to the end, every fault ends the job
-// with its message and the port closed, and the logo erase judges the printer's answer.
+// with its message and the port closed, and the logo erase judges the printer's answer
+// (or its silence).
 #include "ScratchFolder.h"
 #include "SimLink.h"
 #include "TestPattern.h"
@@ -207,6 +208,12 @@ TEST_P(ScreenDownloadTest, TheLogoEraseJudgesThePrinterAndRefusesAnEmptyId)
     const JobResult again = RunLogoErase(cmd, printer, QString::fromLatin1(stored));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->message, S("Lang_Screen_EraseRefused"));
+    EXPECT_FALSE(cmd.PortIsOpen);
+
+    sim->setFault(SimFault::of(SimFault::Mode::NoReply));
+    const JobResult silent = RunLogoErase(cmd, printer, S("8"));
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->message, S("Lang_ResponseOfPrtNotRecv")) << "silence is not a refusal";
     EXPECT_FALSE(cmd.PortIsOpen);
 }
 

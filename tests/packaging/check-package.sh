@@ -40,7 +40,9 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/vexel-utility /usr/bin/vexel-cli /usr/bin/vexel-printer-sim \
     /usr/share/vexel/UtilityLanguage.ini /usr/share/vexel/UtilityLanguage_2052.ini /usr/share/vexel/Option.ini \
     /usr/share/vexel/help/manual/index.html /usr/share/applications/vexel-utility.desktop \
-    /usr/share/icons/hicolor/scalable/apps/vexel-utility.svg /usr/share/man/man1/vexel-cli.1 \
+    /usr/share/icons/hicolor/scalable/apps/vexel-utility.svg \
+    /usr/share/icons/hicolor/256x256/apps/vexel-utility.png /usr/share/man/man1/vexel-cli.1 \
+    /usr/share/man/man1/vexel-utility.1 /usr/share/man/man1/vexel-printer-sim.1 \
     /usr/share/bash-completion/completions/vexel-cli /usr/lib/udev/rules.d/60-vexel-printers.rules; do
     check "holds $path" grep -qx "$path" "$work/contents"
 done
@@ -127,9 +129,29 @@ check "the connect record is the user's own file in the per-user program folder"
 check "the desktop file passes desktop-file-validate" \
     desktop-file-validate "$root/usr/share/applications/vexel-utility.desktop"
 
-man_page=$root/usr/share/man/man1/vexel-cli.1
-groff_log=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$man_page" 2>&1) && [ -z "$groff_log" ] &&
-    pass "the man page renders without warnings" || { echo "$groff_log"; fail "the man page renders without warnings"; }
+man1=$root/usr/share/man/man1
+for page in vexel-cli vexel-utility vexel-printer-sim; do
+    groff_log=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$man1/$page.1" 2>&1) && [ -z "$groff_log" ] &&
+        pass "the man page $page(1) renders without warnings" ||
+        { echo "$groff_log"; fail "the man page $page(1) renders without warnings"; }
+done
+man_options_missing() { # man_options_missing PAGE OPTION... : the options PAGE(1) does not name
+    local text option
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man1/$1.1" 2>/dev/null | col -b)
+    shift
+    for option in "$@"; do grep -q -F -e "$option" <<<"$text" || echo "$option"; done
+}
+sim_options=$(run "$root/usr/bin/vexel-printer-sim" --help 2>&1 | grep -o -E -- '--[a-z][a-z-]*' | sort -u)
+missing=$(man_options_missing vexel-printer-sim $sim_options)
+check "vexel-printer-sim(1) names every option of --help${missing:+ (missing: $(echo $missing))}" \
+    test -n "$sim_options" -a -z "$missing"
+# An option without its value shows the usage line (other words are the window's own).
+window_options=$(run timeout 60 "$root/usr/bin/vexel-utility" --screenshot 2>&1 | sed -n 's/^usage: vexel-utility//p' |
+    grep -o -E -- '--?[A-Za-z][A-Za-z-]*' | sort -u || true) # the usage ends with exit status 2
+missing=$(man_options_missing vexel-utility $window_options)
+check "vexel-utility(1) names every option of its usage line${missing:+ (missing: $(echo $missing))}" \
+    test -n "$window_options" -a -z "$missing"
+man_page=$man1/vexel-cli.1
 LC_ALL=C.UTF-8 MANWIDTH=100 man -l "$man_page" 2>/dev/null | col -b >"$work/man.txt" || true
 sed -n '/^commands:/,$ s/^  \([a-z][a-z-]*\).*/\1/p' "$work/help.txt" | sort -u >"$work/commands"
 missing=$(while read -r word; do grep -Eq "^ {7}$word( |$)" "$work/man.txt" || echo "$word"; done <"$work/commands")

@@ -89,6 +89,22 @@ QStringList InstalledProgramTree(const QString &exeFolder)
     return folders;
 }
 
+QString ProgramIconFile(const QString &exeFolder)
+{
+    const QString name = QStringLiteral("vexel-utility.png");
+    // The data folder is share/vexel: the desktop's icons are its neighbours.
+    const QStringList places = {
+        withSeparator(exeFolder) + QStringLiteral("icon/"),
+        besideBin(exeFolder, VEXEL_DATA_FROM_BIN) + QStringLiteral("../icons/hicolor/256x256/apps/"),
+    };
+    for (const QString &place : places) {
+        const QString path = QDir::cleanPath(place + name);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
 QString UserProgramFolder()
 {
     return LocalAppDataFolder() + QStringLiteral("Vexel/Program/");

@@ -13,6 +13,11 @@
 /// trailing separators; empty when `exeFolder` is not the bin folder of an installed tree.
 QStringList InstalledProgramTree(const QString &exeFolder);
 
+/// The program's icon picture seen from the executable's folder `exeFolder`: icon/ beside
+/// it in the build tree, else where the package puts the desktop's icons
+/// (<prefix>/share/icons/hicolor/256x256/apps/); empty when neither holds it.
+QString ProgramIconFile(const QString &exeFolder);
+
 /// The per-user program folder of an installed program: <local data>/Vexel/Program/.
 QString UserProgramFolder();
 

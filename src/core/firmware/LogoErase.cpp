@@ -21,7 +21,7 @@ JobResult RunLogoErase(CommandLayer &cmd, const ScreenPrinter &printer, const QS
     if (port.fault())
         return port.fault();
     if (cmd.DoActionWithArg(Act::lcd_logo_eraser, CommandLayer::ToFrameBytes(id)) != 0)
-        return PrinterError{printer.text(QStringLiteral("msgPNR")), cmd.LastTransportResult};
+        return PrinterError{printer.text(QStringLiteral("_Err_WriteData")), cmd.LastTransportResult};
     cmd.ReadPause();
     QByteArray answer(2, '\0');
     int got = 0;
@@ -29,7 +29,9 @@ JobResult RunLogoErase(CommandLayer &cmd, const ScreenPrinter &printer, const QS
     answer.truncate(qMax(got, 0));
     if (answer == "OK")
         return std::nullopt;
+    // Silence is not a refusal: the printer may be off or the erase still under way.
     if (answer.isEmpty())
-        return PrinterError{printer.text(QStringLiteral("msgPNR")), cmd.LastTransportResult};
+        return PrinterError{printer.text(QStringLiteral("Lang_ResponseOfPrtNotRecv")),
+                            cmd.LastTransportResult};
     return PrinterError{printer.text(QStringLiteral("Lang_Screen_EraseRefused"))};
 }

@@ -2,6 +2,7 @@
 
 #include "base/PrinterJobs.h"
 #include "lang/LangFile.h"
+#include "link/Transport.h"
 #include "params/EditKeyFilter.h"
 #include "params/ParamLabels.h"
 #include "params/ParamNotes.h"
@@ -334,7 +335,7 @@ void ParamPageWidget::btnGetClick()
         };
         hooks.cancelled = [&context] { return context.cancelled(); };
         *outcome = ReadAllParameters(Cmd(), *page, env, hooks);
-        return ReadFailure(*outcome);
+        return ReadFailure(*outcome, Cmd().LastTransportResult);
     };
     job.progress = [this](int done, int, const QString &) { pgbReading->setValue(done); };
     job.finished = [this, page, outcome] { readEnded(*page, *outcome); };
@@ -362,11 +363,12 @@ void ParamPageWidget::readEnded(const ParamPage &page, const ParamReadOutcome &o
     emit readFinished(outcome.start == ReadStart::Read && outcome.result.ok);
 }
 
-JobResult ParamPageWidget::ReadFailure(const ParamReadOutcome &outcome)
+JobResult ParamPageWidget::ReadFailure(const ParamReadOutcome &outcome, int transportResult)
 {
     const auto failure = [](const char *key) { return PrinterError{LangText(QLatin1String(key))}; };
     if (outcome.start == ReadStart::PortFailed)
-        return failure("_Err_OpenPort");
+        return PrinterError{LangText(QStringLiteral("_Err_OpenPort")),
+                            transportResult == BadPortSetting ? BadPortSetting : PortOpenFailed};
     if (outcome.start == ReadStart::NoAnswer)
         return failure("FormDownloadFont_ErrIO");
     if (outcome.result.cancelled)

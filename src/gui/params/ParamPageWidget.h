@@ -123,8 +123,9 @@ private:
     void collect();
     void layoutTab(const QString &tab);
     void readEnded(const ParamPage &page, const ParamReadOutcome &outcome);
-    /// The read's one failure value (the boxes of readEnded say the same).
-    static JobResult ReadFailure(const ParamReadOutcome &outcome);
+    /// The read's one failure value (the boxes of readEnded say the same); a port that did
+    /// not open carries the transport's result, so the job line can say why.
+    static JobResult ReadFailure(const ParamReadOutcome &outcome, int transportResult);
     void setReading(bool reading);
     void writeEnded(const ParamPage &page, const WriteOutcome &outcome);
     void macFlagClicked(const QString &flagName, bool checked);

@@ -5,6 +5,8 @@
 
 #include "../app/GuiDialogs.h"
 #include "files/TfraDownAutoTempFile.h"
+#include "link/OpenFailureExplainer.h"
+#include "tools/SupportBundleItem.h"
 
 #include "app/AppContext.h"
 #include "app/StartupArgs.h"
@@ -78,6 +80,7 @@ void TfrmSetTool2::setUpOwnPrinterThread(const QString &virtualPrinter)
     Cmd().Messages = m_dialogs;
     m_jobs->SetTexts([](const QString &key) { return LangText(key); });
     m_jobs->SetPortCloser([] { Cmd().ClosePortQuiet(); });
+    ExplainOpenFailures(*m_jobs);
     m_jobs->SetSnapshotTaker([] {
         const CommandLayer &cmd = Cmd();
         return PrinterSnapshot{cmd.CurrentPortSetting, cmd.PortIsOpen, cmd.ProtocolGeneration};
@@ -131,6 +134,11 @@ void TfrmSetTool2::FormCreate()
     connect(btnMain, &QPushButton::clicked, this, &TfrmSetTool2::btnMainClick);
 
     m_jobBar = new JobBar(*m_jobs, this);
+    SupportBundleItem::Host bundleHost;
+    bundleHost.window = this;
+    bundleHost.jobs = m_jobs;
+    bundleHost.jobLine = m_jobBar;
+    m_bundleItem = new SupportBundleItem(PMenuMain, std::move(bundleHost));
     auto *top = new QHBoxLayout;
     top->addWidget(cmbPrts, 1);
     top->addWidget(btnMain);
@@ -163,6 +171,8 @@ void TfrmSetTool2::ApplyTexts()
     pgcMain->setTabText(0, LangText(QStringLiteral("gpbDLFiles")));
     m_filesMenu->setTitle(LangText(QStringLiteral("PMenuMain_Files")));
     m_autoTmpItem->setText(LangText(QStringLiteral("PMenuMain_AutoTmp")));
+    if (m_bundleItem)
+        m_bundleItem->ApplyTexts();
     m_frame->ApplyTexts();
 }
 

@@ -16,6 +16,7 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class SupportBundleItem;
 class TfraDownAutoTempFile;
 class TfrmSetTool;
 struct StartupArgs;
@@ -62,5 +63,6 @@ private:
     TfraDownAutoTempFile *m_frame = nullptr;
     QMenu *m_filesMenu = nullptr;
     QAction *m_autoTmpItem = nullptr;
+    SupportBundleItem *m_bundleItem = nullptr;
     CurrentModelNames m_modelNames;
 };

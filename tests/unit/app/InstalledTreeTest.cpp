@@ -57,6 +57,21 @@ TEST(InstalledTree, FoundFromTheBinFolderOnlyWhenItHoldsTheLanguageFiles)
     EXPECT_EQ(InstalledProgramTree(prefix.bin()), QStringList({prefix.data()})) << "no library folder";
 }
 
+TEST(InstalledTree, TheIconIsFoundBesideTheBuiltProgramOrWhereThePackagePutsIt)
+{
+    FakePrefix prefix;
+    QDir().mkpath(prefix.bin());
+    EXPECT_TRUE(ProgramIconFile(prefix.bin()).isEmpty()) << "no icon anywhere";
+
+    const QString installed = prefix.dir.filePath(S("share/icons/hicolor/256x256/apps/vexel-utility.png"));
+    ASSERT_TRUE(writeFile(installed, "png"));
+    EXPECT_EQ(ProgramIconFile(prefix.bin()), installed);
+
+    const QString built = prefix.bin() + S("icon/vexel-utility.png");
+    ASSERT_TRUE(writeFile(built, "png"));
+    EXPECT_EQ(ProgramIconFile(prefix.bin()), built) << "the build tree's own comes first";
+}
+
 TEST(InstalledTree, UserFolderLinksEveryInstalledFileAndKeepsTheUsersOwn)
 {
     QTemporaryDir dir;
