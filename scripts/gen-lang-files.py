@@ -486,75 +486,76 @@ DefaultLanguageName=English
 
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+
+# Each area's texts live in its own module. A key is defined once: two modules giving one
+# key different texts would leave one of them silently unused, so that stops the run.
+_ORIGIN = {}
+
+
+def add_module_texts(name, texts):
+    for key, translations in texts.items():
+        if key in _ORIGIN and TEXTS[key] != translations:
+            sys.exit(f"{key}: {name} gives other texts than {_ORIGIN[key]}; define it in one place")
+        if key not in TEXTS:
+            TEXTS[key] = translations
+            _ORIGIN[key] = name
+
 from lang_status import STATUS_TEXTS  # noqa: E402
 
-for _key, _texts in STATUS_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("STATUS_TEXTS", STATUS_TEXTS)
 
 from lang_params import PARAM_TEXTS  # noqa: E402
 
-for _key, _texts in PARAM_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("PARAM_TEXTS", PARAM_TEXTS)
 
 from lang_console import CONSOLE_TEXTS  # noqa: E402
 
-for _key, _texts in CONSOLE_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("CONSOLE_TEXTS", CONSOLE_TEXTS)
 
 from lang_writes import WRITE_TEXTS  # noqa: E402
 
-for _key, _texts in WRITE_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("WRITE_TEXTS", WRITE_TEXTS)
 
 from lang_ports import PORT_TEXTS  # noqa: E402
 
-for _key, _texts in PORT_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("PORT_TEXTS", PORT_TEXTS)
 
 from lang_fonts import FONT_TEXTS  # noqa: E402
 
-for _key, _texts in FONT_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("FONT_TEXTS", FONT_TEXTS)
 
 from lang_files import FILES_TEXTS  # noqa: E402
 
-for _key, _texts in FILES_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("FILES_TEXTS", FILES_TEXTS)
 
 from lang_recorder import RECORDER_TEXTS  # noqa: E402
 
-for _key, _texts in RECORDER_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("RECORDER_TEXTS", RECORDER_TEXTS)
 
 from lang_firmware import FIRMWARE_TEXTS  # noqa: E402
 
-for _key, _texts in FIRMWARE_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("FIRMWARE_TEXTS", FIRMWARE_TEXTS)
 
 from lang_screen import SCREEN_TEXTS  # noqa: E402
 
-for _key, _texts in SCREEN_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("SCREEN_TEXTS", SCREEN_TEXTS)
 
 from lang_layout import LAYOUT_TEXTS  # noqa: E402
 
-for _key, _texts in LAYOUT_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("LAYOUT_TEXTS", LAYOUT_TEXTS)
 
 from lang_faultmatrix import FAULT_TEXTS  # noqa: E402
 
-for _key, _texts in FAULT_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("FAULT_TEXTS", FAULT_TEXTS)
 
 from lang_fontlib import FONTLIB_TEXTS  # noqa: E402
 
-for _key, _texts in FONTLIB_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("FONTLIB_TEXTS", FONTLIB_TEXTS)
 
 from lang_windows import WINDOWS_TEXTS  # noqa: E402
 
-for _key, _texts in WINDOWS_TEXTS.items():
-    TEXTS.setdefault(_key, _texts)
+add_module_texts("WINDOWS_TEXTS", WINDOWS_TEXTS)
 
 
 # The accessory tools: clock, RFID, intelligent variables, system options, display

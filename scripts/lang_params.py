@@ -71,7 +71,6 @@ PARAM_TEXTS = {
     "tabRfidTest": ["RFID", "RFID", "RFID", "RFID", "RFID", "RFID", "RFID", "RFID"],
     "Lang_All_00210091_12": ["其他设置", "其他設定", "Other", "Otros", "Autres", "その他", "Outros", "Прочее"],
     # buttons and the reading panel
-    "btnSet": ["设置", "設定", "Set", "Establecer", "Appliquer", "設定", "Definir", "Записать"],
     "btnGet": ["读取", "讀取", "Read", "Leer", "Lire", "読み取り", "Ler", "Прочитать"],
     "btnLoad": ["载入", "載入", "Load", "Cargar", "Charger", "読み込み", "Carregar", "Загрузить"],
     "btnSave": ["储存", "儲存", "Save", "Guardar", "Enregistrer", "保存", "Salvar", "Сохранить"],

@@ -4,8 +4,6 @@ Order of each list: zh-CN, zh-TW, en, es, fr, ja, pt-BR, ru."""
 
 SCREEN_TEXTS = {
     # display files group
-    "grpDownScreenFile": ["屏幕文件管理", "螢幕檔案管理", "Display files", "Archivos de pantalla",
-                          "Fichiers de l'écran", "ディスプレイファイル", "Arquivos do visor", "Файлы дисплея"],
     "FormScreen_pct1": ["屏幕文件", "螢幕檔案", "Display files", "Archivos de pantalla", "Fichiers de l'écran",
                         "ディスプレイファイル", "Arquivos do visor", "Файлы дисплея"],
     "FormScreen_pct2": ["开机LOGO", "開機LOGO", "Boot logo", "Logotipo de arranque", "Logo de démarrage",
@@ -22,10 +20,6 @@ SCREEN_TEXTS = {
                            "Procurar...", "Обзор..."],
     "msgDL": ["下载", "下載", "Download", "Descargar", "Télécharger", "ダウンロード", "Baixar", "Загрузить"],
     "msgCC": ["取消", "取消", "Cancel", "Cancelar", "Annuler", "キャンセル", "Cancelar", "Отмена"],
-    "msgPNR": ["打印机没有接受下载。", "印表機沒有接受下載。", "The printer did not take the download.",
-               "La impresora no aceptó la descarga.", "L'imprimante n'a pas accepté le téléchargement.",
-               "プリンターがダウンロードを受け付けませんでした。", "A impressora não aceitou o download.",
-               "Принтер не принял загрузку."],
     "mNID": ["请输入LOGO编号。", "請輸入LOGO編號。", "Enter the logo ID.", "Introduzca el ID del logotipo.",
              "Saisissez le n° du logo.", "ロゴIDを入力してください。", "Informe o ID do logotipo.",
              "Введите номер логотипа."],
@@ -85,9 +79,6 @@ SCREEN_TEXTS = {
                                  "A impressora não apagou o logotipo: não há logotipo com este ID.",
                                  "Принтер не удалил логотип: логотипа с таким номером нет."],
     # online firmware version check
-    "grpCheckPrtFwVer": ["固件版本检查", "韌體版本檢查", "Firmware version check", "Comprobar versión de firmware",
-                         "Vérifier la version du micrologiciel", "ファームウェアバージョンの確認",
-                         "Verificar versão do firmware", "Проверка версии прошивки"],
     "btnChkPrtFwVer": ["检查", "檢查", "Check", "Comprobar", "Vérifier", "確認", "Verificar", "Проверить"],
     "lblPFwCurrVer": ["当前版本：", "目前版本：", "Current version:", "Versión actual:", "Version actuelle :",
                       "現在のバージョン：", "Versão atual:", "Текущая версия:"],

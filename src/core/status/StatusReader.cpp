@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 /// Bytes 0 to 2 of the status reply carry the conditions.
 constexpr int DecodedStatusBytes = 3;
@@ -17,6 +18,22 @@ constexpr int DecodedStatusBytes = 3;
 QString readText(CommandLayer &cmd, const PrinterTraits &printer, const QByteArray &key, int &count)
 {
     return printer.inKeyParams() ? cmd.GetValueTwoChunks(key, count) : cmd.GetValue(key, count);
+}
+
+/// The status reply is five raw bytes; a line end may follow it.
+constexpr int StatusReplyBytes = 5;
+
+/// True when bytes other than a line end follow the status reply.
+bool statusRunsOn(CommandLayer &cmd)
+{
+    QByteArray after(256, '\0');
+    int got = 0;
+    cmd.TimedRead(after.data(), int(after.size()), got, 2, 100);
+    after.resize(qMax(got, 0));
+    for (const char byte : std::as_const(after))
+        if (byte != '\r' && byte != '\n' && byte != '\0')
+            return true;
+    return false;
 }
 
 bool nothing(const QString &reply, int count)
@@ -49,7 +66,16 @@ StatusReading ReadPrinterStatus(CommandLayer &cmd, const PrinterTraits &printer)
         int got = 0;
         cmd.TimedRead(pending.data(), int(pending.size()), got, 2, 100);
     }
-    reading.count = cmd.GetValueRaw5(Key::printer_status, reading.bytes);
+    reading.count = cmd.GetValueRaw(Key::printer_status, reading.bytes, StatusReplyBytes);
+    if (cmd.ProtocolGeneration != 1 && reading.count == StatusReplyBytes && statusRunsOn(cmd)) {
+        // Noise before the status or a line that keeps going: the five bytes read are
+        // not the printer's status.
+        cmd.ClosePortQuiet();
+        cmd.LastTransportResult = ReplyRefused;
+        reading.count = -1;
+        return reading;
+    }
+    cmd.ClosePortQuiet();
     if (cmd.ProtocolGeneration != 1 && reading.count > 0 && reading.count < DecodedStatusBytes) {
         // Cut short: the bytes that did not come would be read as conditions.
         cmd.LastTransportResult = ReplyRefused;
@@ -173,7 +199,8 @@ SerialWriteOutcome WriteSerialNumber(CommandLayer &cmd, const PrinterTraits &pri
     if (generation == 0)
         return SerialWriteOutcome::NoAnswer;
     bool ok = false;
-    if ((generation == 1 || printer.has(QStringLiteral("FTNNo_DO_unlock_para__01_IsY"))) && cmd.ParamZone == 0)
+    if ((generation == 1 || printer.has(QStringLiteral("FTNNo_DO_unlock_para__01_IsY"))) &&
+        cmd.ParamZone == 0)
         cmd.KeyDoAction(KindWord, ok, false, KeyAct::unlock_para);
     if (!printer.usesKeyParams(generation))
         cmd.SetValueExact(Key::serial_no, text);

@@ -31,6 +31,35 @@ TEST_F(CommandLayerTest, StatusOfAKeyNumberPrinterDecodesActiveHighAndClosesTheP
     EXPECT_FALSE(cmd.PortIsOpen);
 }
 
+TEST_F(CommandLayerTest, StatusOfATextPrinterIsOnlyItsFiveBytesWithNothingButALineEndBehind)
+{
+    const QByteArray status = QByteArray::fromHex("0440000000");
+    const struct {
+        const char *name;
+        QByteArray reply;
+        bool taken;
+    } cases[] = {
+        {"the bare reply", status, true},
+        {"a line end behind it", status + "\r\n", true},
+        {"noise before it", QByteArray("\r\n\0\xff\xfe~", 6) + status, false},
+        {"a line that runs on", status + QByteArray(4000, 'x'), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cmd.ProtocolGeneration = 2;
+        link.answer(c.reply);
+        const StatusReading reading = ReadPrinterStatus(cmd, printer("VX-D100T"));
+        EXPECT_EQ(reading.count > 0, c.taken);
+        EXPECT_EQ(reading.keys.isEmpty(), !c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(cmd.LastTransportResult, ReplyRefused);
+        }
+        EXPECT_FALSE(cmd.PortIsOpen);
+        link.state().answers.clear();
+        link.state().replies.clear();
+    }
+}
+
 TEST_F(CommandLayerTest, InformationFallsBackToVersionAndStopsAtTheFirstSilentStep)
 {
     link.reply("V20.1");  // probe
