@@ -143,6 +143,21 @@ TEST_F(StatusFramesTest, StatusAndInformationOfAKeyNumberPrinter)
         << panel->edtVersion->text().toStdString();
     EXPECT_FALSE(panel->edtPrtL->text().isEmpty());
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+
+    // The status box keeps the conditions read and says them in the language chosen next.
+    QComboBox *languages = panel->cbbLanguageList;
+    const auto choose = [languages](const QString &name) {
+        const int index = languages->findText(name);
+        ASSERT_GE(index, 0) << qPrintable(name);
+        languages->setCurrentIndex(index);
+        Q_EMIT languages->activated(index);
+    };
+    choose(QStringLiteral("简体中文"));
+    const QString chinese = panel->REStatus->toPlainText();
+    EXPECT_FALSE(chinese.isEmpty());
+    EXPECT_FALSE(chinese.contains(QStringLiteral("Printer ready"))) << qPrintable(chinese);
+    choose(QStringLiteral("English"));
+    EXPECT_TRUE(panel->REStatus->toPlainText().contains(QStringLiteral("Printer ready")));
 }
 
 TEST_F(StatusFramesTest, FailedReadsSaySoAndClearWhatIsNoLongerKnown)

@@ -93,6 +93,19 @@ void PrinterStateFrame::showStatus(const StatusReading &reading)
 {
     if (reading.outcome == ReadOutcome::NoAnswer && m_dialogs)
         m_dialogs->ShowErrorBox(Cmd().Texts.MsgTitleError, Cmd().Texts.ProbeNoAnswer);
+    m_shownStatus = reading;
+    renderStatus(reading);
+    m_panel->btnGetState->setEnabled(true);
+}
+
+void PrinterStateFrame::SayStatusAgain()
+{
+    if (m_shownStatus && !m_panel->REStatus->toPlainText().isEmpty())
+        renderStatus(*m_shownStatus);
+}
+
+void PrinterStateFrame::renderStatus(const StatusReading &reading)
+{
     // A read that brought nothing shows why instead of an empty (or all-clear) list.
     QString failure;
     if (reading.outcome == ReadOutcome::PortFailed)
@@ -104,7 +117,6 @@ void PrinterStateFrame::showStatus(const StatusReading &reading)
     m_panel->REStatus->setHtml(failure.isEmpty() ? StatusHtml(reading.keys)
                                                  : markOf(StatusSeverity::Error) + QStringLiteral("&nbsp;") +
                                                        failure.toHtmlEscaped());
-    m_panel->btnGetState->setEnabled(true);
 }
 
 void PrinterStateFrame::showWaiting(bool show)

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class AppDialogs;
 class PrinterJobs;
 class PrinterPanel;
@@ -30,8 +32,13 @@ public:
     /// The status box's text for conditions: one line per condition with its mark.
     static QString StatusHtml(const QStringList &conditionKeys);
 
+    /// Shows the last status read again, in the language now chosen (the box keeps the
+    /// conditions, not their texts). A box emptied since (another model) stays empty.
+    void SayStatusAgain();
+
 private:
     void showStatus(const StatusReading &reading);
+    void renderStatus(const StatusReading &reading);
     void showInfo(const PrinterInfo &info);
     void showWaiting(bool show);
 
@@ -42,4 +49,5 @@ private:
     std::function<PrinterTraits()> m_traits;
     QPushButton *m_button11 = nullptr;
     QPushButton *m_switchToTest = nullptr;
+    std::optional<StatusReading> m_shownStatus;
 };

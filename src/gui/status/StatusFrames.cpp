@@ -38,8 +38,9 @@ QString secondPrinterList()
 void AttachStatusFrames(TfrmSetTool *window)
 {
     const auto traits = [window] { return currentTraits(window); };
-    new PrinterStateFrame(window->Printer(), window->Jobs(), window->Dialogs(), window->WaitingPanel(), traits,
-                          window);
+    auto *state = new PrinterStateFrame(window->Printer(), window->Jobs(), window->Dialogs(), window->WaitingPanel(),
+                                        traits, window);
+    QObject::connect(window, &TfrmSetTool::languageChanged, state, [state] { state->SayStatusAgain(); });
     PagePanel *testPage = window->Page(QStringLiteral("pnlTest"));
     if (!testPage)
         return;

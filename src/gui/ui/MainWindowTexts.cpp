@@ -182,8 +182,10 @@ void TfrmSetTool::languageBoxChanged(int index)
     hooks.applyTexts = [this] { ApplyMainWindowTexts(); };
     hooks.reloadCommonTexts = [] { ReloadCommonTexts(Cmd().Texts); };
     const QString before = CurrentLangID();
-    if (m_languageBox.Choose(index, *store, ProgramFolder(), hooks))
+    if (m_languageBox.Choose(index, *store, ProgramFolder(), hooks)) {
         sayStatusLinesAgain(before);
+        emit languageChanged();
+    }
 }
 
 void TfrmSetTool::sayStatusLinesAgain(const QString &fromLcid)

@@ -78,6 +78,8 @@ signals:
     void modelChanged(const QString &defName, const QString &basName);
     /// The 500 ms start-up timer fired (once, after the window was built).
     void startupTimerElapsed();
+    /// The language box chose another language and the window's texts follow it.
+    void languageChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
